@@ -1,0 +1,126 @@
+#include "mobile/core/Globals.h"
+
+#include "mobile/core/compass/CompassAndroid.h"
+#include "platform/base/Logging.h"
+#include "platform/device/Device.h"
+#include "platform/display/Stage.h"
+#include "platform/net/Http.h"
+#include "platform/net/Tracker.h"
+
+#include <QHostAddress>
+
+namespace {
+
+constexpr char FirstRunMarker[] = "initv2_3";
+
+bool isOnThisMachine(const QUrl &url)
+{
+    return url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
+}
+
+} // namespace
+
+Globals::Globals(Config config)
+    : m_config(std::move(config))
+{
+}
+
+Globals::~Globals() = default;
+
+void Globals::quickInitApp(Stage *stage)
+{
+    const Device *device = Device::instance();
+    e()->m_metrics = ScreenMetrics::of(device->screenResolution(), device->screenDpi(), stage->size().height());
+
+    const auto measure = [stage] {
+        e()->m_appSize = QSizeF(stage->size()) / scaleFactor();
+        emit e()->resized();
+    };
+    connect(stage, &Stage::resized, e(), measure);
+    measure();
+}
+
+QString Globals::initApp(const QUrl &gateway, const QString &dbPath, const QString &gaTrackID,
+                         const QString & /* no push messaging is set up */)
+{
+    Globals *self = e();
+    if (!Device::canListNetworkInterfaces()) {
+        connect(Device::instance(), &Device::networkChanged, self, &Globals::probeNetwork);
+        Device::instance()->watchNetwork();
+    }
+    self->m_tracker = std::make_unique<Tracker>(QUrl(config().value(Config::AnalyticsAddress)), gaTrackID);
+    self->m_gateway = gateway;
+    self->m_dbPath = dbPath;
+    self->m_compass = std::make_unique<CompassAndroid>();
+
+    if (!Storage::prepare())
+        return "The data folder " + Device::instance()->storagePath() + " cannot be written.";
+    SettingsStore store = sharedData();
+    QString problem = store.value(FirstRunMarker).toInt() == 1 ? QString() : self->firstLoad(store);
+    self->m_dealerSettings = DealerSettings::readFrom(store);
+    return problem;
+}
+
+// The marker comes last, so that the next start repairs a copy that broke off.
+QString Globals::firstLoad(SettingsStore &store) const
+{
+    for (const QString &name : {QString("assets"), QString("products"), m_dbPath}) {
+        if (QString problem = Storage::copyFromInstallation(name); !problem.isEmpty())
+            return problem;
+    }
+    DealerSettings().writeTo(store);
+    store.setValue("version", 1);
+    store.setValue(FirstRunMarker, 1);
+    return {};
+}
+
+Orientation Globals::orientation()
+{
+    return appWidth() > appHeight() ? Orientation::Landscape : Orientation::Portrait;
+}
+
+void Globals::disableRotation()
+{
+    using Ratio = Stage::AspectRatio;
+    if (isTablet())
+        Stage::instance()->setAspectRatio(isLandscape() ? Ratio::Landscape : Ratio::Portrait);
+}
+
+void Globals::enableRotation()
+{
+    if (isTablet())
+        Stage::instance()->setAspectRatio(Stage::AspectRatio::Any);
+}
+
+bool Globals::online()
+{
+    if (!Device::canListNetworkInterfaces())
+        return e()->m_reachable;
+    // Loopback is always up, so it is a data connection only where the services run on this machine.
+    return Device::instance()->hasActiveNetworkInterface(isOnThisMachine(gateway()));
+}
+
+void Globals::probeNetwork()
+{
+    Http::get(QUrl(m_config.value(Config::OnlineTestAddress)),
+              {m_probe.renew(), [this](const Http::Body &body) { m_reachable = body.has_value(); }});
+}
+
+void Globals::openLink(const QString &key)
+{
+    const QString address = config().value(key);
+    if (address.isEmpty())
+        qCWarning(lcApp).noquote() << "Nothing to open: the setting" << key << "is missing";
+    else
+        Device::instance()->openUrl(QUrl(address));
+}
+
+void Globals::trackPage(const QString &page)
+{
+    tracker()->trackPage(page);
+}
+
+void Globals::trackEvent(const QString &category, const QString &action, const QString &label, int value)
+{
+    tracker()->trackEvent(category, action, label, value == NoValue ? std::nullopt : std::optional(value));
+}

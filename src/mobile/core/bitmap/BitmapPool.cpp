@@ -1,0 +1,32 @@
+#include "mobile/core/bitmap/BitmapPool.h"
+
+#include "Images.h"
+#include "Images_smart.h"
+#include "platform/display/Raster.h"
+
+#include <map>
+
+namespace {
+
+QImage registryImage(const QString &id, PictureSet set)
+{
+    return set == PictureSet::Phone ? Images_smart::getImage(id) : Images::getImage(id);
+}
+
+} // namespace
+
+Bitmap *poolBmp(const QString &id, PictureSet set)
+{
+    return new Bitmap(registryImage(id, set));
+}
+
+Bitmap *scaledPoolBmp(const QString &id, const QRect &scale9Grid, qreal width, qreal height, PictureSet set)
+{
+    static std::map<std::tuple<PictureSet, QString, int, int>, QImage> pool;
+
+    const QSize size = QSizeF(width, height).toSize();
+    QImage &image = pool[{set, id, size.width(), size.height()}];
+    if (image.isNull())
+        image = nineSlice(registryImage(id, set), scale9Grid, size);
+    return new Bitmap(image);
+}

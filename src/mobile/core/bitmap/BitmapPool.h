@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/display/Bitmap.h"
+
+enum class PictureSet { Tablet, Phone };
+
+/// A new picture object on the shared pixels of a registry picture.
+Bitmap *poolBmp(const QString &id, PictureSet set = PictureSet::Tablet);
+
+/// The same for the picture stretched in nine slices around `scale9Grid`. Each size is rendered once
+/// and kept. A key that the registry lacks gives a transparent picture of that size.
+Bitmap *scaledPoolBmp(const QString &id, const QRect &scale9Grid, qreal width, qreal height,
+                      PictureSet set = PictureSet::Tablet);

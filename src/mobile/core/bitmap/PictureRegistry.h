@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QHash>
+#include <QImage>
+
+/// One set of compiled-in pictures by case-sensitive key. Each is decoded once and then shared.
+/// A request never fails: a key that the set lacks gives one opaque white pixel.
+class PictureRegistry
+{
+public:
+    /// `set` is the pictures' folder under content/art.
+    explicit PictureRegistry(QString set);
+
+    QImage getImage(const QString &name);
+    /// The keys that were asked for in vain so far.
+    QStringList missingKeys() const { return m_missing; }
+
+private:
+    QString m_set;
+    QHash<QString, QImage> m_cache;
+    QStringList m_missing;
+};

@@ -1,0 +1,50 @@
+#include "mobile/core/text/MobileText.h"
+
+namespace {
+
+struct Substitution
+{
+    quint32 firstLanguageId;
+    quint32 lastLanguageId;
+    const char *regular;
+    const char *bold;
+};
+
+constexpr Substitution Substitutions[] = {
+    {19, 19, Typeface::NanumGothic, Typeface::NanumGothicBold}, // Korean
+    {20, 22, Typeface::Arial, Typeface::ArialBold},             // Russian, Lithuanian, Latvian
+};
+
+std::function<quint32()> languageSource;
+
+QFont currentFont(const QString &fontFamily, qreal size, const QString &text)
+{
+    const quint32 languageId = languageSource ? languageSource() : 0;
+    return Typeface::font(MobileText::typefaceFor(fontFamily, languageId), size, text);
+}
+
+} // namespace
+
+MobileText::MobileText(const QString &text, const QString &fontFamily, qreal fontSize, QRgb color, qreal textWidth,
+                       TextAlign textAlign, int lineHeight)
+    : TextBlock(text, currentFont(fontFamily, fontSize, text), rgb(color), textWidth, textAlign, lineHeight)
+{
+}
+
+QString MobileText::typefaceFor(const QString &fontFamily, quint32 languageId)
+{
+    for (const Substitution &rule : Substitutions) {
+        if (languageId < rule.firstLanguageId || languageId > rule.lastLanguageId)
+            continue;
+        if (fontFamily == Typeface::GillSans)
+            return rule.regular;
+        if (fontFamily == Typeface::GillSansBold)
+            return rule.bold;
+    }
+    return fontFamily;
+}
+
+void MobileText::setLanguageSource(std::function<quint32()> source)
+{
+    languageSource = std::move(source);
+}

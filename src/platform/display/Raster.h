@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+
+class DisplayObject;
+
+/// A picture of part of a display object, and the place that it covers there.
+struct Raster
+{
+    QImage image;
+    QRectF area;
+};
+
+/// Renders `area`, widened to whole pixels, so that the picture shows pixel for pixel at that scale.
+Raster rasterize(const DisplayObject &object, const QRectF &area, qreal pixelsPerUnit);
+
+/// `source` stretched to `size`. The corners around the centre `cell` keep their size, or shrink in
+/// proportion where they do not fit. A picture too small to hold the cell gives a transparent one.
+QImage nineSlice(const QImage &source, const QRect &cell, QSize size);
+
+/// `image` halved until plain smoothing can draw it at `scale` without sparkle. Halvings are cached.
+QImage reducedFor(const QImage &image, qreal scale);

@@ -1,0 +1,133 @@
+#include "platform/display/SceneItem.h"
+
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGRectangleNode>
+
+namespace {
+
+std::shared_ptr<QSGTexture> sharedTexture(QQuickWindow *window, const QImage &image)
+{
+    // Textures belong to the thread that renders.
+    thread_local QHash<qint64, std::weak_ptr<QSGTexture>> textures;
+
+    const qint64 key = image.cacheKey();
+    std::shared_ptr<QSGTexture> texture = textures.value(key).lock();
+    if (!texture) {
+        texture.reset(window->createTextureFromImage(image), [key](QSGTexture *unused) {
+            textures.remove(key);
+            delete unused;
+        });
+        textures.insert(key, texture);
+    }
+    return texture;
+}
+
+class PictureNode : public QSGNode
+{
+public:
+    PictureNode(QQuickWindow *window, const QImage &image, const QRectF &area)
+        : m_texture(sharedTexture(window, image))
+    {
+        QSGImageNode *node = window->createImageNode();
+        node->setTexture(m_texture.get());
+        node->setSourceRect(image.rect());
+        node->setRect(area);
+        node->setFiltering(image.width() > 1 ? QSGTexture::Linear : QSGTexture::Nearest);
+        appendChildNode(node);
+    }
+
+private:
+    std::shared_ptr<QSGTexture> m_texture;
+};
+
+} // namespace
+
+class SceneItem::Matrix : public QQuickTransform
+{
+public:
+    using QQuickTransform::QQuickTransform;
+
+    void set(const QTransform &matrix)
+    {
+        if (std::exchange(m_value, matrix) != matrix)
+            update();
+    }
+    void applyTo(QMatrix4x4 *matrix) const override { *matrix *= QMatrix4x4(m_value); }
+
+private:
+    QTransform m_value;
+};
+
+SceneItem::SceneItem()
+{
+    setTransformOrigin(TopLeft);
+}
+
+void SceneItem::setMatrix(const QTransform &matrix)
+{
+    if (!m_matrix && matrix.type() <= QTransform::TxTranslate) {
+        setPosition({matrix.dx(), matrix.dy()});
+        return;
+    }
+    if (!m_matrix) {
+        setPosition({});
+        m_matrix = new Matrix(this);
+        m_matrix->appendToItem(this);
+    }
+    m_matrix->set(matrix);
+}
+
+void SceneItem::setClipArea(const std::optional<QRectF> &area)
+{
+    m_clip = area.value_or(QRectF());
+    // Qt Quick reads clipRect() anew only when the size changes, also when just the corner has moved.
+    setSize({});
+    setSize(m_clip.size());
+    setClip(area.has_value());
+}
+
+void SceneItem::showImage(const QImage &image, const QRectF &area)
+{
+    if (image.cacheKey() == m_image.cacheKey() && area == m_area)
+        return;
+    m_image = image;
+    m_area = area;
+    setFlag(ItemHasContents);
+    update();
+}
+
+void SceneItem::showColor(const QColor &color, const QRectF &area)
+{
+    m_color = color;
+    m_area = area;
+    setFlag(ItemHasContents);
+    update();
+}
+
+void SceneItem::drawBeforeNextFrame(std::function<void()> draw)
+{
+    m_draw = std::move(draw);
+    polish();
+}
+
+void SceneItem::updatePolish()
+{
+    if (m_draw)
+        std::exchange(m_draw, {})();
+}
+
+QSGNode *SceneItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
+{
+    QSGNode *node = nullptr;
+    if (!m_image.isNull()) {
+        node = new PictureNode(window(), m_image, m_area);
+    } else if (m_color.isValid()) {
+        QSGRectangleNode *rectangle = window()->createRectangleNode();
+        rectangle->setRect(m_area);
+        rectangle->setColor(m_color);
+        node = rectangle;
+    }
+    delete oldNode;
+    return node;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QImage>
+#include <QQuickItem>
+
+#include <functional>
+
+/// The scene-graph side of a DisplayObject: a transform, an optional clip, and one picture or one
+/// plain rectangle. Private to the display layer. Items that show the same pixels share a texture.
+class SceneItem : public QQuickItem
+{
+public:
+    SceneItem();
+
+    void setMatrix(const QTransform &matrix);
+    void setClipArea(const std::optional<QRectF> &area);
+    void showImage(const QImage &image, const QRectF &area);
+    void showColor(const QColor &color, const QRectF &area);
+    /// Runs `draw` once, just before the next frame, however often it is asked for until then.
+    void drawBeforeNextFrame(std::function<void()> draw);
+
+    QRectF boundingRect() const override { return m_area; }
+    QRectF clipRect() const override { return m_clip; }
+
+protected:
+    void updatePolish() override;
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
+
+private:
+    class Matrix;
+
+    Matrix *m_matrix = nullptr;
+    QImage m_image;
+    QColor m_color;
+    QRectF m_area;
+    QRectF m_clip;
+    std::function<void()> m_draw;
+};

@@ -1,0 +1,82 @@
+#include "platform/display/TextBlock.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+namespace {
+
+constexpr qreal AscentShare = 0.8;
+constexpr qreal InkOverhang = 0.3; // accents and tails reach this share of a line beyond it
+
+qreal alignedX(TextAlign align, qreal spareWidth)
+{
+    return align == TextAlign::Center ? spareWidth / 2 : align == TextAlign::Right ? spareWidth : 0;
+}
+
+} // namespace
+
+TextBlock::TextBlock(const QString &text, const QFont &font, const QColor &color, qreal textWidth, TextAlign align,
+                     qreal lineGap)
+    : m_color(color)
+    , m_lineHeight(font.pixelSize())
+{
+    if (text.isEmpty())
+        return;
+
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setUseDesignMetrics(true);
+    QTextLayout layout(QString(text).replace('\n', QChar::LineSeparator), font);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(textWidth);
+    layout.endLayout();
+
+    qreal baseline = 0;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const qreal x = alignedX(align, textWidth - line.naturalTextWidth());
+        baseline += m_lineHeight + lineGap;
+        m_lines.append(
+            {text.mid(line.textStart(), line.textLength()), {x, baseline - line.ascent()}, line.glyphRuns()});
+        m_bounds |= QRectF(x, baseline - AscentShare * m_lineHeight, line.naturalTextWidth(), m_lineHeight);
+    }
+    redraw();
+}
+
+QStringList TextBlock::shownTexts() const
+{
+    return m_lines.isEmpty() ? QStringList() : QStringList(lineTexts().join(QString()));
+}
+
+QStringList TextBlock::lineTexts() const
+{
+    QStringList texts;
+    for (const Line &line : m_lines)
+        texts << line.text;
+    return texts;
+}
+
+void TextBlock::dropLines()
+{
+    m_lines.clear();
+    m_bounds = {};
+    redraw();
+}
+
+void TextBlock::paint(QPainter &painter) const
+{
+    painter.setPen(m_color);
+    for (const Line &line : m_lines) {
+        for (const QGlyphRun &run : line.glyphs)
+            painter.drawGlyphRun(line.offset, run);
+    }
+}
+
+QRectF TextBlock::inkBounds() const
+{
+    const qreal overhang = InkOverhang * m_lineHeight;
+    return m_bounds.isEmpty() ? QRectF() : m_bounds.adjusted(-overhang, -overhang, overhang, overhang);
+}

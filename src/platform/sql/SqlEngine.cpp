@@ -1,0 +1,76 @@
+#include "platform/sql/SqlEngine.h"
+
+#include "platform/base/Logging.h"
+
+#include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+struct Outcome
+{
+    std::optional<Rows> rows;
+    QString error;
+};
+
+Outcome run(const SqlEngine::Statement &statement)
+{
+    const QString connection = "worker"; // one thread, so one connection at a time
+    const auto removeConnection = qScopeGuard([&] { QSqlDatabase::removeDatabase(connection); });
+    QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", connection);
+    database.setConnectOptions("QSQLITE_OPEN_READONLY");
+    database.setDatabaseName(statement.file);
+    if (!database.open())
+        return {{}, database.lastError().text()};
+
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    if (!query.prepare(statement.sql))
+        return {{}, query.lastError().text()};
+    for (const auto &[placeholder, value] : statement.parameters.asKeyValueRange())
+        query.bindValue(placeholder, value);
+    query.exec();
+
+    Rows rows;
+    const QSqlRecord columns = query.record();
+    while (query.next()) {
+        Row &row = rows.emplace_back();
+        for (int i = 0; i < columns.count(); ++i)
+            row.insert(columns.fieldName(i), query.isNull(i) ? QVariant() : query.value(i));
+    }
+    if (query.lastError().isValid())
+        return {{}, query.lastError().text()};
+    return {rows, {}};
+}
+
+} // namespace
+
+SqlEngine::SqlEngine()
+{
+    m_worker.setMaxThreadCount(1);
+}
+
+SqlEngine::~SqlEngine()
+{
+    m_worker.clear();
+    m_worker.waitForDone();
+}
+
+void SqlEngine::execute(const Statement &statement, const Reply &reply)
+{
+    ++m_running;
+    m_worker.start([this, statement, reply] {
+        const auto deliver = [this, statement, reply, outcome = run(statement)] {
+            --m_running;
+            if (!outcome.rows) {
+                qCWarning(lcSql).noquote() << statement.file + ':' << outcome.error << "in" << statement.sql;
+                emit failed(statement.file, outcome.error);
+            }
+            reply(outcome.rows);
+        };
+        QMetaObject::invokeMethod(this, deliver, Qt::QueuedConnection);
+    });
+}

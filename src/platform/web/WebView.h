@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/base/Lifetime.h"
+#include "platform/display/NativeOverlay.h"
+
+#include <QImage>
+#include <QUrl>
+
+/// The platform's web view. Its engine is slow to start, so that happens with the first load().
+class WebView : public NativeOverlay
+{
+    Q_OBJECT
+
+public:
+    /// Must run before the application object is made.
+    static void prepareProcess();
+
+    void load(const QUrl &url);
+    /// What load() was last asked for.
+    QUrl requestedUrl() const { return m_requestedUrl; }
+    /// Runs `script` in the current page; `onResult` gets the value of its last expression.
+    void runScript(const QString &script, const Callback<const QVariant &> &onResult = {});
+    /// What the attached view shows now.
+    QImage snapshot() const;
+
+    /// Asked before each change of location; the change is cancelled when it answers false.
+    void setLocationFilter(std::function<bool(const QUrl &)> filter) { m_filter = std::move(filter); }
+
+    // For the control only.
+    Q_INVOKABLE bool allowsLocation(const QUrl &url);
+    Q_INVOKABLE void scriptEnded(int call, const QVariant &result);
+
+signals:
+    /// A page has loaded completely.
+    void complete();
+
+private:
+    QUrl m_requestedUrl;
+    std::function<bool(const QUrl &)> m_filter;
+    QHash<int, Callback<const QVariant &>> m_scriptCalls;
+    int m_lastScriptCall = 0;
+};
