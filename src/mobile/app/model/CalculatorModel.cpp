@@ -1,0 +1,160 @@
+#include "mobile/app/model/CalculatorModel.h"
+
+#include "mobile/app/factory/VOFactory.h"
+#include "mobile/app/model/ApplicationModel.h"
+#include "mobile/app/model/Candidates.h"
+#include "mobile/app/model/PacksModel.h"
+
+namespace {
+
+using App = ApplicationModel;
+
+PerFacade<Ref<Result>> firstRows(const QList<Rows> &answers)
+{
+    PerFacade<Ref<Result>> proposals;
+    std::ranges::transform(answers, proposals.begin(), VOFactory::objectToResult);
+    return proposals;
+}
+
+bool isComplete(const PerFacade<Ref<Result>> &proposals)
+{
+    return std::ranges::count(proposals, nullptr) == 0;
+}
+
+/// The level of the one glazing that does for every façade; 0 when the proposals can stay.
+quint32 equalGlassLevelFor(const PerFacade<Ref<Result>> &proposals)
+{
+    const auto any = [&](quint32 power) { return std::ranges::count(proposals, power, &Result::power) > 0; };
+    return any(4) || any(3) ? 3 : any(2) ? 2 : 0;
+}
+
+/// Where north stands for the whole house, it must name the product even when it has no windows.
+void nameProductOnNorth(PerFacade<Ref<Result>> &proposals)
+{
+    const auto named = std::ranges::find_if(proposals, [](const Ref<Result> &each) { return !each->name.isEmpty(); });
+    if (named != proposals.begin() && named != proposals.end())
+        proposals[Facade::North] = std::make_shared<Result>((*named)->nullified());
+}
+
+} // namespace
+
+void CalculatorModel::calculate()
+{
+    m_chain.renew();
+    m_results = {};
+    m_heatingSettings = nullptr;
+
+    const Ref<Country> country = App::currentCountry();
+    if (!country || !App::currentRegion())
+        return;
+    if (country->type == CountryType::Detailed)
+        takeDetailedRoad();
+    else if (country->type == CountryType::Candidates)
+        country->id == CountryId::Egypt ? takeFixedTableRoad() : takeCandidateRoad();
+    else if (country->type == CountryType::Packs || country->type == CountryType::HousePacks)
+        takePackRoad();
+}
+
+void CalculatorModel::askEachFacade(const FacadeQuery &query, const std::function<void(const Answers &)> &then,
+                                    const Answers &soFar)
+{
+    if (soFar.size() == std::ssize(Facade::All))
+        return then(soFar);
+    const Ref<Region> region = App::currentRegion();
+    if (!region)
+        return;
+    const auto facade = Facade::Index(soFar.size());
+    const auto next = [=, this](const Rows &rows) { askEachFacade(query, then, soFar + Answers{rows}); };
+    query({m_chain.context(), next}, {region->nrv_region_id, quint32(facade) + 1, App::currentSize(facade)});
+}
+
+void CalculatorModel::takeDetailedRoad(quint32 equalGlassLevel)
+{
+    const DataModel::DetailedOptions options{
+        .summerLevel = App::currentSummerValue(),
+        .winterLevel = App::currentWinterValue(),
+        .windowType = App::currentWindowType(),
+        .hasPerformanceOption = App::currentCountry()->hasTripleDoubleOption,
+        .highPerformance = App::currentTripleDouble(),
+        .equalGlassLevel = equalGlassLevel,
+    };
+    const bool wantsEqualGlass =
+        equalGlassLevel == 0 && App::currentCountry()->hasAllGlassEqualOption && App::currentAllGlassEqual();
+
+    askEachFacade(
+        [options](const auto &reply, const auto &facade) { DataModel::db()->getResult(reply, facade, options); },
+        [this, wantsEqualGlass](const Answers &answers) {
+            const Proposals proposals = firstRows(answers);
+            const quint32 level = wantsEqualGlass && isComplete(proposals) ? equalGlassLevelFor(proposals) : 0;
+            level != 0 ? takeDetailedRoad(level) : finish(proposals);
+        });
+}
+
+void CalculatorModel::takePackRoad()
+{
+    const auto query = [](const auto &reply, const auto &facade) {
+        DataModel::db()->getPackResult(reply, facade, App::currentPack(), App::currentWindowType());
+    };
+    askEachFacade(query, [this](const Answers &answers) {
+        Proposals proposals = firstRows(answers);
+        if (App::currentCountry()->type == CountryType::HousePacks && isComplete(proposals))
+            nameProductOnNorth(proposals);
+        finish(proposals);
+    });
+}
+
+void CalculatorModel::takeFixedTableRoad()
+{
+    const auto query = [](const auto &reply, const auto &facade) {
+        DataModel::db()->getEgyptResult(reply, facade, PacksModel::egyptColor(), PacksModel::egyptComfort(),
+                                        PacksModel::egyptLightTransmission());
+    };
+    askEachFacade(query, [this](const Answers &answers) { finish(firstRows(answers)); });
+}
+
+void CalculatorModel::takeCandidateRoad()
+{
+    const auto query = [](const auto &reply, const auto &facade) {
+        DataModel::db()->getNonEUResult(reply, facade, App::currentFuturWindows());
+    };
+    askEachFacade(query, [this](const Answers &answers) {
+        CandidateChoice choice{
+            .korea = App::countryId() == CountryId::Korea,
+            .airco = App::currentAirco(),
+            .highPerformance = App::currentTripleDouble(),
+            .futurWindows = App::currentFuturWindows(),
+            .summerLevel = App::currentSummerValue(),
+        };
+        for (const Facade::Index facade : Facade::All) {
+            choice.hasWindows[facade] = App::currentSize(facade) != WindowSizeCode::None;
+            for (const Row &row : answers[facade])
+                choice.candidates[facade] << VOFactory::objectToSingleResult(row);
+        }
+        Proposals proposals;
+        if (const auto picked = choice.pick())
+            std::ranges::transform(*picked, proposals.begin(),
+                                   [](const Result &each) { return std::make_shared<Result>(each); });
+        finish(proposals);
+    });
+}
+
+void CalculatorModel::finish(const Proposals &proposals)
+{
+    m_results = proposals;
+    const auto savingsStep = [this](const Rows &rows) {
+        m_heatingSettings = VOFactory::objectToHeatingSettings(rows);
+        if (!m_heatingSettings || !isComplete(m_results))
+            return;
+        m_figures = computeFigures({
+            .proposals = {*m_results[Facade::North], *m_results[Facade::East], *m_results[Facade::South],
+                          *m_results[Facade::West]},
+            .settings = *m_heatingSettings,
+            .country = *App::currentCountry(),
+            .heatingType = App::currentHeatingType(),
+            .area = App::currentGroundfloorSize(),
+            .airco = App::currentAirco(),
+        });
+        emit calculated();
+    };
+    DataModel::db()->getHeatingSettings({m_chain.context(), savingsStep}, App::currentHeatingType(), App::countryId());
+}
