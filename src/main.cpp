@@ -1,0 +1,75 @@
+#include "Main.h"
+#include "Options.h"
+#include "platform/Platform.h"
+#include "platform/display/Stage.h"
+#include "platform/web/WebView.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int UsageError = 2;
+
+/// Reads the command line before there is a display to fail on. Ends the process for --help and for a bad option.
+Options readOptions(int argc, char *argv[])
+{
+    const QCoreApplication console(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Pane Pilot: which glazing suits each façade of a house, and what it saves.");
+    parser.addHelpOption();
+    Options::declare(parser);
+
+    Options options;
+    QString problem = parser.parse(QCoreApplication::arguments()) ? options.read(parser) : parser.errorText();
+    if (problem.isEmpty() && !parser.positionalArguments().isEmpty())
+        problem = "unexpected argument '" + parser.positionalArguments().first() + '\'';
+    if (!problem.isEmpty()) {
+        std::fprintf(stderr, "pane-pilot: %s\n", qUtf8Printable(problem));
+        std::exit(UsageError);
+    }
+    if (parser.isSet("help"))
+        parser.showHelp();
+    return options;
+}
+
+/// Beside the program in a build tree, under share/ in an installation.
+QString installationFolder()
+{
+    const QDir program(QCoreApplication::applicationDirPath());
+    return QDir::cleanPath(program.filePath(QFileInfo(program, "install").isDir() ? "install" : "../share/pane-pilot"));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setApplicationName("pane-pilot");
+    Options options = readOptions(argc, argv);
+
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0"); // the application scales itself, from real pixels
+    WebView::prepareProcess();
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationDisplayName("Pane Pilot");
+    QGuiApplication::setDesktopFileName("pane-pilot");
+
+    DeviceProfile &device = options.device;
+    device.installDir = installationFolder();
+    if (device.storageDir.isEmpty())
+        device.storageDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (options.fullScreen) {
+        device.screen = QGuiApplication::primaryScreen()->size();
+        device.dpi = QGuiApplication::primaryScreen()->physicalDotsPerInch();
+    }
+
+    Platform platform(std::make_unique<Device>(device));
+    Stage stage(device.screen);
+    Main entry(stage, options.config);
+    stage.show(options.fullScreen);
+    return QGuiApplication::exec();
+}

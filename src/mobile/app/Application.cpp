@@ -1,0 +1,104 @@
+#include "mobile/app/Application.h"
+
+#include "mobile/app/model/ApplicationModel.h"
+#include "mobile/app/model/PacksModel.h"
+#include "mobile/app/view/Screens.h"
+#include "mobile/app/view/popup/WebviewPopup.h"
+#include "mobile/core/Globals.h"
+#include "mobile/core/bitmap/BitmapPool.h"
+#include "mobile/core/text/MobileText.h"
+#include "mobile/core/view/OverlayManager.h"
+#include "platform/device/Device.h"
+#include "platform/display/Stage.h"
+
+namespace {
+
+QString unusableDatabase(const QString &cause)
+{
+    return "The database " + Device::instance()->storagePath(Globals::dbPath()) + " cannot be used: " + cause + '.';
+}
+
+} // namespace
+
+Application::Application()
+    : m_overlay(std::make_unique<OverlayManager>())
+    , m_pageView(std::make_unique<PageView>())
+{
+    setDestinations(allScreens());
+    MobileText::setLanguageSource(
+        [] { return ApplicationModel::app() ? idOf(ApplicationModel::currentLanguage()) : 0; });
+}
+
+Application::~Application() = default;
+
+void Application::onShow()
+{
+    ApplicationModel *model = ApplicationModel::app();
+    QObject *startUp = m_startUp.context();
+    once(SqlEngine::instance(), &SqlEngine::failed, startUp, [this](const QString &, const QString &cause) {
+        m_startUp.end();
+        emit failed(unusableDatabase(cause));
+    });
+    once(model, &ApplicationModel::ready, startUp, [model] { model->initLang(); });
+    once(model, &ApplicationModel::languageInit, startUp, [model] { model->initLoc(); });
+    once(model, &ApplicationModel::locationInit, startUp, [this] { loadOffer(); });
+    model->checkVersion();
+}
+
+void Application::loadOffer()
+{
+    if (ApplicationModel::countries().isEmpty()) {
+        emit failed(unusableDatabase("it holds no country"));
+        return;
+    }
+    PacksModel *packs = PacksModel::p();
+    once(packs, &PacksModel::loaded, m_startUp.context(), [this, packs] {
+        once(packs, &PacksModel::loaded, m_startUp.context(), [this] { buildFrame(); });
+        packs->loadPacks();
+    });
+    packs->loadBenefits();
+}
+
+void Application::buildFrame()
+{
+    m_startUp.end();
+    if (!Device::canListNetworkInterfaces())
+        m_background = addChild(Globals::isTablet() ? poolBmp("TabletBG") : poolBmp("SimpleBG", PictureSet::Phone));
+    addChild(new ViewContainer);
+    resized(); // before the first view, which shows what the reseller settings allow
+    showScreen(ApplicationModel::currentCity() ? Screen::Home : Screen::Location);
+
+    Stage::instance()->setHandlesBackKey(true);
+    listen(Stage::instance(), &Stage::backKeyReleased, [this] { goBack(); });
+    // An automatic location can end after its screen was left, under one that was built for another country.
+    listen(ApplicationModel::app(), &ApplicationModel::locationInit, [this] {
+        if (!isShown(Screen::Location) && !isShown(Screen::LocationPortrait))
+            goHome();
+    });
+    emit started();
+}
+
+void Application::onResize()
+{
+    if (m_background)
+        m_background->setX((Globals::appWidth() - m_background->width()) / 2);
+    if (!Device::canListNetworkInterfaces())
+        SettingsBundle();
+}
+
+void Application::goBack()
+{
+    if (isShown(Screen::Home) || !ApplicationModel::currentCity())
+        Device::instance()->quit();
+    else
+        goHome();
+}
+
+// A location that was chosen but never confirmed still needs its packs.
+void Application::goHome()
+{
+    if (PacksModel::matchesLocation())
+        return showHome();
+    waitFor(PacksModel::p(), &PacksModel::loaded, showHome);
+    PacksModel::p()->loadPacks();
+}

@@ -1,0 +1,36 @@
+#include "mobile/app/view/Destinations.h"
+
+#include "mobile/core/Globals.h"
+#include "platform/base/Logging.h"
+
+namespace {
+
+QList<Destination> table;
+
+ViewClass classOf(Screen screen)
+{
+    const auto found = std::ranges::find(table, screen, &Destination::screen);
+    if (found == table.end())
+        return {};
+    return Globals::isTablet() ? found->tablet : found->phone;
+}
+
+} // namespace
+
+void setDestinations(QList<Destination> destinations)
+{
+    table = std::move(destinations);
+}
+
+void showScreen(Screen screen)
+{
+    if (const ViewClass viewClass = classOf(screen); viewClass.create)
+        ViewContainer::instance()->showView(viewClass);
+    else
+        qCWarning(lcApp) << "This device has no class for screen" << int(screen);
+}
+
+bool isShown(Screen screen)
+{
+    return ViewContainer::currentView() == classOf(screen).qualifiedName();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "mobile/core/view/BasicSprite.h"
+
+/// The stage's own colour, under everything: the same sky as in the backgrounds, which it continues
+/// on a display that they do not fill.
+class Sky : public BasicSprite
+{
+private:
+    void onShow() override { resized(); }
+    void onResize() override;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "mobile/app/view/home/HomeView.h"
+
+/// The tablet's home screen. It is built anew, for the other orientation, when the device turns.
+class SplashView : public HomeView
+{
+    Q_OBJECT
+
+private:
+    struct Layout;
+
+    void build() override;
+    void onResize() override;
+    void buildTitles(Sprite &centred, const Layout &layout);
+    void buildEntries(Sprite &centred, const Layout &layout);
+    void buildFooter();
+};

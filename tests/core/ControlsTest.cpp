@@ -1,0 +1,84 @@
+#include "mobile/app/component/button/Buttons.h"
+#include "mobile/core/text/InputText.h"
+#include "mobile/core/text/MobileText.h"
+#include "platform/display/NativeTextField.h"
+#include "support/Testing.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class Controls : public testing::Test
+{
+protected:
+    AppDriver app{smallWorld()};
+};
+
+TEST_F(Controls, AButtonShowsItsLooksAndReportsTapsWhetherActiveOrNot)
+{
+    using Look = BasicButton::Look;
+    ToggleButton *button = app.place(new ToggleButton(280, 82, "Single"), {100, 100});
+    int taps = 0;
+    button->onTap(button, [&] { ++taps; });
+    const QImage chosen = app.grab();
+    button->setActive(false);
+    EXPECT_NE(app.grab(), chosen);
+
+    app.press({110, 110});
+    EXPECT_EQ(button->look(), Look::Pressed);
+    app.move({900, 110});
+    app.release();
+    EXPECT_EQ(button->look(), Look::NotActive);
+    EXPECT_EQ(taps, 0);
+
+    button->setLabels({"Double"});
+    app.tapText("Double");
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(button->look(), Look::NotActive);
+}
+
+TEST_F(Controls, ALabelBreaksAlignsAndStacksItsLines)
+{
+    EXPECT_EQ(MobileText("", Typeface::GillSans, 30).bounds().size(), QSizeF(0, 0));
+    EXPECT_THAT(MobileText("one two\n\nthree", Typeface::GillSans, 30, 0, 80).lineTexts(),
+                ElementsAre("one ", "two\n", "\n", "three"));
+    EXPECT_GT(MobileText("Unbreakable", Typeface::GillSans, 30, 0, 80).lineTexts().size(), 1);
+    EXPECT_DOUBLE_EQ(MobileText("one\ntwo", Typeface::GillSans, 30).height(), 30 + 4 + 30);
+    EXPECT_DOUBLE_EQ(MobileText("one", Typeface::GillSans, 30, 0, 640, TextAlign::Center).bounds().center().x(), 320);
+    EXPECT_DOUBLE_EQ(MobileText("one", Typeface::GillSans, 30, 0, 640, TextAlign::Right).bounds().right(), 640);
+}
+
+TEST(Typefaces, OnlyTheHouseFaceIsReplacedByLanguage)
+{
+    const std::tuple<const char *, quint32, const char *> cases[] = {
+        {"GillSansBold", 19, "NanumGothicBold"}, {"Arial Bold", 19, "Arial Bold"}, {"GillSans", 21, "Arial"},
+        {"GillSansBold", 22, "ArialBold"},       {"GillSans", 18, "GillSans"},     {"GillSans", 23, "GillSans"},
+    };
+    for (const auto &[asked, language, used] : cases)
+        EXPECT_EQ(MobileText::typefaceFor(asked, language), used);
+}
+
+TEST_F(Controls, AnInputTakesTypingWhereItsOwnerPlacedIt)
+{
+    Sprite *panel = app.place(new Sprite, {400, 20});
+    InputText *input = panel->addChild(new InputText(40, 560, 0, "Your address"), {20, 40});
+    EXPECT_EQ(input->inputText()->viewPort(), QRectF(10, 20, 280, 28));
+    input->manualViewPort(420.9, 60.5);
+    EXPECT_EQ(input->inputText()->viewPort(), QRectF(210, 30, 280, 28));
+
+    app.tap(input);
+    EXPECT_EQ(input->text(), "");
+    app.tap({20, 700});
+    EXPECT_EQ(input->text(), "Your address");
+
+    app.tap(input);
+    input->error();
+    app.type("é@b.c");
+    EXPECT_EQ(input->text(), "é@b.c");
+    EXPECT_FALSE(input->showsError());
+
+    panel->remove();
+    EXPECT_EQ(input->inputText(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+#include "mobile/app/component/home/HomeButtons.h"
+#include "mobile/app/model/ApplicationModel.h"
+#include "mobile/app/model/PacksModel.h"
+#include "mobile/app/view/popup/AppsPopup.h"
+#include "mobile/app/view/popup/DDPopup.h"
+#include "support/Testing.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class Home : public LayoutTest
+{
+protected:
+    static void tapFooter(AppDriver &app, const QString &entry)
+    {
+        if (onPhone()) {
+            app.tapText("Info & settings");
+            app.advance(200ms);
+        }
+        app.tapText(entry);
+    }
+};
+
+TEST_P(Home, ItsEntriesFollowTheCountry)
+{
+    const struct
+    {
+        quint32 country;
+        bool packs;
+        bool installers;
+    } cases[] = {{CountryId::Belgium, true, true},
+                 {CountryId::France, false, true},
+                 {CountryId::Canada, true, false},
+                 {CountryId::Korea, false, false}};
+    for (const auto &each : cases) {
+        const AppDriver app(smallWorld(GetParam(), each.country));
+        EXPECT_EQ(app.view(), twin("SplashView"));
+        EXPECT_EQ(app.shows("Discover packs"), each.packs) << each.country;
+        EXPECT_EQ(app.shows("Find an installer"), each.installers) << each.country;
+    }
+}
+
+TEST_P(Home, ALanguageChangeRebuildsItAndOutlivesARestart)
+{
+    AppDriver app(smallWorld(GetParam()));
+    app.takeAnalytics();
+    tapFooter(app, "English");
+    app.tapText("Français");
+
+    EXPECT_FALSE(app.has<DDPopup>());
+    EXPECT_TRUE(app.shows("Les avantages"));
+    EXPECT_THAT(app.takeAnalytics(), ElementsAre("event BUTTON CLICK|HOME - LANGUAGE|", "page HOME"));
+    app.restart();
+    EXPECT_TRUE(app.shows("Les avantages"));
+}
+
+TEST_P(Home, OfflineTheInstallersEntrySaysSo)
+{
+    AppDriver app(smallWorld(GetParam()));
+    app.device().online = false;
+    app.takeAnalytics();
+    app.tapText("Find an installer");
+
+    EXPECT_TRUE(app.shows("You don't have a data connection"));
+    EXPECT_THAT(
+        app.takeAnalytics(),
+        ElementsAre(onPhone() ? "event BUTTON CLICK|HOME - DEALERS|" : "event BUTTON CLICK|HOME - INSTALLERS|"));
+}
+
+TEST_P(Home, ASiblingAppOpensOnlyWhereItsAddressIsConfigured)
+{
+    for (const auto &[entry, opened] : {std::pair{"Dorav NoiseLab", QStringList("market://es")}, {"DORAV Prism", {}}}) {
+        AppSetup setup = smallWorld(GetParam());
+        setup.language = "ES";
+        setup.config = {{Config::NoiseLabAndroidStoreSP, "market://es"},
+                        {Config::NoiseLabAndroidStoreFR, "market://fr"}};
+        AppDriver app(setup);
+        tapFooter(app, "Norvane Dorav Apps");
+        app.tapText(entry);
+        EXPECT_EQ(app.device().openedUrls, opened);
+        EXPECT_FALSE(app.has<AppsPopup>());
+    }
+}
+
+TEST_P(Home, BackQuitsHereAndBeforeAnyLocationIsChosen)
+{
+    for (const quint32 country : {quint32(CountryId::Belgium), 0U}) {
+        AppDriver app(smallWorld(GetParam(), country));
+        app.back();
+        EXPECT_TRUE(app.device().hasQuit);
+    }
+}
+
+TEST_P(Home, ALocationThatArrivesLateBringsItsPacksAndItsOwnHome)
+{
+    AppDriver app(smallWorld(GetParam(), CountryId::France));
+    ApplicationModel::app()->setCountry(findById(ApplicationModel::countries(), CountryId::Belgium));
+    settle();
+    EXPECT_TRUE(app.shows("Discover packs"));
+    EXPECT_EQ(PacksModel::advicedPack()->name, "Cosy");
+}
+
+ON_TABLET_AND_PHONE(Home);
+
+TEST(TabletHome, ATurnRebuildsItOnceAndResetsTheHouse)
+{
+    AppDriver app(smallWorld());
+    ApplicationModel::setCurrentGroundfloorSize(250);
+    app.takeAnalytics();
+    app.rotate();
+
+    EXPECT_THAT(app.takeAnalytics(), ElementsAre("page HOME"));
+    EXPECT_EQ(app.find<HomeMainButton>()->width(), 460);
+    EXPECT_EQ(ApplicationModel::currentGroundfloorSize(), 100);
+}
+
+} // namespace

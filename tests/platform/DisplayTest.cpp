@@ -1,0 +1,196 @@
+#include "mobile/core/Globals.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Gestures.h"
+#include "platform/display/Raster.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Tween.h"
+#include "support/Testing.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class Display : public testing::Test
+{
+protected:
+    Display() { app.place(new Box({0, 0, 2048, 1536}, Qt::white)); }
+
+    Box *square(Sprite *parent, QPointF pos = {}) { return parent->addChild(new Box({0, 0, 200, 200}, Qt::red), pos); }
+    QColor colorAt(QPointF pos) const { return app.grab().pixelColor((pos * Globals::scaleFactor()).toPoint()); }
+    void record(DisplayObject *object, void (DisplayObject::*signal)(const TouchEvent &), const QString &name)
+    {
+        object->listen(object, signal, [this, name] { heard << name; });
+    }
+
+    AppDriver app{smallWorld()};
+    QStringList heard;
+};
+
+TEST_F(Display, TouchesAreCapturedDownwardsThenBubbleUp)
+{
+    Sprite *outer = app.place(new Sprite, {100, 100});
+    Box *inner = square(outer);
+    record(outer, &Sprite::touchBegin, "outer");
+    record(inner, &Sprite::touchBegin, "inner");
+    record(outer, &Sprite::captured, "capture");
+
+    app.press({150, 150});
+    EXPECT_THAT(heard, ElementsAre("capture", "inner", "outer"));
+}
+
+TEST_F(Display, ATapNeedsTheFingerToLiftOnWhatItWentDownOn)
+{
+    Sprite *card = app.place(new Sprite);
+    square(card);
+    square(card, {200, 0});
+    record(card, &Sprite::tap, "tap");
+
+    app.drag({100, 100}, {600, 100});
+    EXPECT_THAT(heard, IsEmpty());
+    app.drag({190, 100}, {210, 100});
+    EXPECT_THAT(heard, ElementsAre("tap"));
+
+    card->setAlpha(0);
+    app.tap({100, 100});
+    card->setVisible(false);
+    app.tap({100, 100});
+    EXPECT_EQ(heard.size(), 2) << "a transparent object takes taps, a hidden one none";
+}
+
+TEST_F(Display, MasksClipPaintAndTouchesAndCanBeRedrawn)
+{
+    Sprite *window = app.place(new Sprite, {100, 100});
+    Box *content = square(window);
+    record(content, &Sprite::tap, "tap");
+
+    window->setMask(QRectF(0, 0, 100, 200));
+    EXPECT_EQ(colorAt({250, 200}), Qt::white);
+    window->setMask(QRectF(100, 0, 100, 200));
+    EXPECT_EQ(colorAt({250, 200}), Qt::red);
+    EXPECT_EQ(colorAt({150, 200}), Qt::white);
+
+    QPainterPath triangle;
+    triangle.addPolygon(QList<QPointF>{{0, 0}, {200, 0}, {0, 200}});
+    window->setMask(triangle);
+    EXPECT_EQ(colorAt({140, 140}), Qt::red);
+    EXPECT_EQ(colorAt({260, 260}), Qt::white);
+    app.tap({260, 260});
+    app.tap({140, 140});
+    EXPECT_THAT(heard, ElementsAre("tap"));
+
+    content->setX(100);
+    EXPECT_EQ(colorAt({140, 140}), Qt::white) << "the content moves under a mask that stands still";
+}
+
+TEST_F(Display, ACardInPerspectiveIsTouchedWhereItIsSeen)
+{
+    Sprite *room = app.place(new Sprite);
+    room->setPerspective({{1000, 500}, 1000});
+    Box *card = square(room, {1400, 400});
+    card->setZ(1000);
+    record(card, &Sprite::tap, "tap");
+
+    EXPECT_EQ(card->mapToStage({}) / Globals::scaleFactor(), QPointF(1200, 450));
+    card->setRotationY(30);
+    EXPECT_EQ(colorAt({1250, 500}), Qt::red);
+    EXPECT_EQ(colorAt({1500, 500}), Qt::white);
+    app.tap({1500, 500});
+    app.tap({1250, 500});
+    EXPECT_THAT(heard, ElementsAre("tap"));
+}
+
+TEST_F(Display, GesturesTellTapsFromPansAndPinches)
+{
+    Box *map = app.place(new Box({0, 0, 1000, 1000}, Qt::red));
+    QPointF offset;
+    qreal scale = 1;
+    map->listen(new TapGesture(map), &TapGesture::recognized, [&] { heard << "tap"; });
+    map->listen(new TransformGesture(map), &TransformGesture::changed, [&](QPointF by, qreal factor) {
+        offset += by;
+        scale *= factor;
+    });
+
+    app.drag({500, 500}, {504, 500}, 2);
+    EXPECT_EQ(offset, QPointF());
+    app.drag({500, 500}, {700, 400});
+    EXPECT_EQ(offset, QPointF(100, -50));
+    app.pinch({500, 500}, 160, 480);
+    EXPECT_NEAR(scale, 3, 1e-9);
+    EXPECT_THAT(heard, ElementsAre("tap"));
+}
+
+TEST_F(Display, ATweenEndsOnTimeAndALaterOneTakesItsPropertiesOver)
+{
+    Box *box = app.place(new Box({0, 0, 10, 10}, Qt::red));
+    Tween::to(box, 300ms, {{Tween::X, 300}, {Tween::Y, 300}}, QEasingCurve::Linear, [&] { heard << "first"; });
+    Tween::to(box, 100ms, {{Tween::Alpha, 0}}, QEasingCurve::Linear, [&] { heard << "dropped"; });
+    Tween::to(box, 100ms, {{Tween::X, -50}, {Tween::Alpha, 0.5}});
+
+    app.advance(160ms);
+    EXPECT_EQ(box->pos(), QPointF(-50, 160));
+    app.advance(140ms);
+    EXPECT_EQ(box->pos(), QPointF(-50, 300));
+    EXPECT_THAT(heard, ElementsAre("first"));
+}
+
+TEST_F(Display, WhatIsTiedToARemovedObjectEndsWithIt)
+{
+    Sprite *view = app.place(new Sprite);
+    Box *button = square(view);
+    Timer timer;
+    timer.repeat(10ms, button->lifetime(), [&] { heard << "timer"; });
+    Tween::to(button, 100ms, {{Tween::Y, 50}}, Tween::DefaultEasing, [&] { heard << "tween"; });
+    view->waitFor(Globals::e(), &Globals::resized, [&] { heard << "wait"; });
+    view->onTap(button, [&] {
+        view->remove();
+        emit Globals::e()->resized();
+        Clock::after(1ms, view->lifetime(), [&] { heard << "late timer"; });
+        heard << "handler ran to its end";
+    });
+    record(view, &Sprite::tap, "bubbled");
+    const QPointer<Sprite> memory(view);
+
+    app.tap(button);
+    app.advance(1s);
+    EXPECT_THAT(heard, ElementsAre("handler ran to its end"));
+    EXPECT_FALSE(memory);
+}
+
+TEST_F(Display, AskingToWaitTwiceWaitsOnce)
+{
+    Sprite *view = app.place(new Sprite);
+    for (const char *name : {"first", "second"})
+        view->waitFor(&app.device(), &Device::networkChanged, [&, name] { heard << name; });
+    emit app.device().networkChanged();
+    emit app.device().networkChanged();
+    EXPECT_THAT(heard, ElementsAre("second"));
+}
+
+TEST(Clock, RunsInRealTimeToo)
+{
+    const Clock clock;
+    QObject context;
+    Timer timer;
+    int ticks = 0;
+    timer.eachFrame(&context, [&] { ++ticks; });
+    EXPECT_TRUE(waitUntil([&] { return ticks >= 3; }));
+}
+
+TEST(NineSlice, KeepsCornersAndGivesTransparencyForAMissingPicture)
+{
+    QImage source(5, 5, QImage::Format_RGB32);
+    source.fill(Qt::blue);
+    source.setPixelColor(4, 4, Qt::red);
+
+    const QImage stretched = nineSlice(source, {2, 2, 1, 1}, {50, 20});
+    EXPECT_EQ(stretched.pixelColor(49, 19), Qt::red);
+    EXPECT_EQ(stretched.pixelColor(48, 19), Qt::blue);
+    EXPECT_EQ(stretched.pixelColor(25, 10), Qt::blue);
+
+    const QImage missing = nineSlice(source.copy(0, 0, 1, 1), {0, 0, 1, 82}, {50, 20});
+    EXPECT_EQ(missing.size(), QSize(50, 20));
+    EXPECT_EQ(missing.pixelColor(0, 0).alpha(), 0);
+}
+
+} // namespace

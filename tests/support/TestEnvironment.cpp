@@ -1,0 +1,119 @@
+#include "support/TestEnvironment.h"
+
+#include "platform/web/WebView.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+
+namespace {
+
+QString readTextFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("Cannot read %s", qPrintable(path));
+    return file.readAll();
+}
+
+void runEvents()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+// The libraries under Qt keep caches that they never free. Our own leaks still fail a test.
+extern "C" const char *__lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
+{
+    return "leak:libfontconfig\nleak:libQt6WebEngine\nleak:libnss\nleak:libdbus\n";
+}
+
+void prepareTestProcess()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QML_NO_TOUCH_COMPRESSION", "1"); // deliver each move at once, not with the next frame
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    qputenv("LC_ALL", "C.UTF-8");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --no-proxy-server --log-level=3");
+    WebView::prepareProcess();
+}
+
+QString sourcePath(const QString &name)
+{
+    return QDir(SOURCE_DIR).filePath(name);
+}
+
+QString builtInstallPath(const QString &name)
+{
+    return QDir(INSTALLATION_DIR).filePath(name);
+}
+
+void writeTextFile(const QString &path, const QString &text)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
+        qFatal("Cannot write %s", qPrintable(path));
+}
+
+QString fixture(const QString &name)
+{
+    return readTextFile(sourcePath("tests/fixtures/" + name));
+}
+
+void createDatabase(const QString &path, const QString &sql)
+{
+    static const QRegularExpression comment("--[^\n]*");
+    const QString script = readTextFile(sourcePath("content/data/schema.sql")).append(sql).remove(comment);
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", path);
+        database.setDatabaseName(path);
+        database.open();
+        QSqlQuery query("PRAGMA synchronous = OFF", database);
+        for (const QString &statement : script.split(';')) {
+            if (!statement.trimmed().isEmpty() && !query.exec(statement))
+                qFatal("%s in %s", qPrintable(query.lastError().text()), qPrintable(statement));
+        }
+    }
+    QSqlDatabase::removeDatabase(path);
+}
+
+bool waitUntil(const std::function<bool()> &condition)
+{
+    const QDeadlineTimer deadline(2min);
+    for (runEvents(); !condition(); runEvents()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::usleep(200);
+    }
+    return true;
+}
+
+void settle()
+{
+    if (!waitUntil([] { return !SqlEngine::instance()->isBusy(); }))
+        qFatal("The database does not answer");
+}
+
+void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QPointF &point, std::ostream *out)
+{
+    *out << '(' << point.x() << ", " << point.y() << ')';
+}
+
+void PrintTo(const QRectF &rect, std::ostream *out)
+{
+    *out << '(' << rect.x() << ", " << rect.y() << ", " << rect.width() << " x " << rect.height() << ')';
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QTemporaryDir>
+
+#include <ostream>
+
+/// Makes the process run without a display. Must come before the application object is made.
+void prepareTestProcess();
+
+/// A file of the source tree, and one of the built installation folder.
+QString sourcePath(const QString &name);
+QString builtInstallPath(const QString &name = {});
+
+void writeTextFile(const QString &path, const QString &text);
+/// The text of a file under tests/fixtures.
+QString fixture(const QString &name);
+/// Makes a database with the real schema and runs `sql` on it.
+void createDatabase(const QString &path, const QString &sql);
+
+/// Runs the event loop until `condition` holds. False when it has not after a generous real time.
+[[nodiscard]] bool waitUntil(const std::function<bool()> &condition);
+/// Runs the event loop until the database has answered everything and removed objects are freed.
+void settle();
+
+/// A device that keeps to itself what would reach outside the process.
+class FakeDevice : public Device
+{
+public:
+    using Device::Device;
+
+    bool hasActiveNetworkInterface(bool) const override { return online; }
+    void watchNetwork() override { }
+    void openUrl(const QUrl &url) override { openedUrls << url.toString(); }
+    void quit() override { hasQuit = true; }
+
+    bool online = true;
+    QStringList openedUrls;
+    bool hasQuit = false;
+};
+
+// How GoogleTest shows Qt's values.
+void PrintTo(const QString &text, std::ostream *out);
+void PrintTo(const QPointF &point, std::ostream *out);
+void PrintTo(const QRectF &rect, std::ostream *out);
