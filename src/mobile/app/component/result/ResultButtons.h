@@ -1,0 +1,89 @@
+#pragma once
+
+#include "mobile/app/component/button/Buttons.h"
+
+// The buttons of the tablet result screen. The first two also stand on pack cards and side panels.
+
+/// Leads to the details of a pack.
+class InfoButton : public PictureButton
+{
+public:
+    explicit InfoButton(qreal width = 102, qreal height = 102);
+};
+
+/// Leads to the results: from a pack card, or out of a side panel.
+class PacksCompassButton : public BasicButton
+{
+public:
+    explicit PacksCompassButton(qreal width = 324, qreal height = 94);
+
+private:
+    void buildAll(ButtonLooks &looks) const override;
+};
+
+/// An icon and a label on a white frame, which is 348 by 110 whatever the button's size.
+class FramedIconButton : public BasicButton
+{
+protected:
+    FramedIconButton(qreal width, qreal height, const QString &label, QString icon);
+
+    virtual qreal labelTop() const { return 28; }
+
+private:
+    void buildAll(ButtonLooks &looks) const override;
+
+    QString m_icon;
+};
+
+class DealerButton : public FramedIconButton
+{
+public:
+    explicit DealerButton(qreal width = 348, qreal height = 110, const QString &label = {});
+
+private:
+    qreal labelTop() const override;
+};
+
+/// A tab of the tab bar. It carries the icon only: the tab itself is the bar's picture.
+class ResultsTabButton : public BasicButton
+{
+protected:
+    ResultsTabButton(qreal width, qreal height, QString icon);
+
+private:
+    void buildAll(ButtonLooks &looks) const override;
+
+    QString m_icon;
+};
+
+class ResultsSettingsButton : public ResultsTabButton
+{
+public:
+    explicit ResultsSettingsButton(qreal width = 186, qreal height = 90);
+};
+
+class ResultsPacksButton : public ResultsTabButton
+{
+public:
+    explicit ResultsPacksButton(qreal width = 186, qreal height = 90);
+};
+
+/// Raises the summer-comfort level.
+class IncreaseButton : public BasicButton
+{
+public:
+    explicit IncreaseButton(qreal width = 280, qreal height = 82, const QString &label = {});
+
+private:
+    void buildAll(ButtonLooks &looks) const override;
+};
+
+/// A tab in the style of the step bar: "a" and "b" are the halves of a pair, "c" stands alone.
+class ResultBreadcrumbButton : public BasicButton
+{
+public:
+    explicit ResultBreadcrumbButton(qreal width = 282, qreal height = 90, const QString &letter = "a");
+
+private:
+    void buildAll(ButtonLooks &looks) const override;
+};
