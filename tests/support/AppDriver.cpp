@@ -110,11 +110,6 @@ void AppDriver::storeEarlierChoices() const
 
 void AppDriver::start()
 {
-    Config config;
-    for (const auto &[key, value] : m_setup.config.asKeyValueRange()) {
-        if (const QString problem = config.set(key, value); !problem.isEmpty())
-            throw std::runtime_error(problem.toStdString());
-    }
     const DeviceProfile profile{
         .screen = m_setup.layout.screen,
         .dpi = m_setup.layout.dpi,
@@ -127,7 +122,7 @@ void AppDriver::start()
     };
     m_platform = std::make_unique<Platform>(std::make_unique<FakeDevice>(profile), Clock::Mode::Manual);
     m_stage = std::make_unique<Stage>(profile.screen);
-    m_main = std::make_unique<Main>(*m_stage, config);
+    m_main = std::make_unique<Main>(*m_stage, configOf(m_setup.config));
     QObject::connect(Globals::tracker(), &Tracker::tracked, [this](const QString &line) { m_analytics << line; });
     m_stage->show();
     settle();

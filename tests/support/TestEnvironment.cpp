@@ -86,6 +86,16 @@ void createDatabase(const QString &path, const QString &sql)
     QSqlDatabase::removeDatabase(path);
 }
 
+Config configOf(const QHash<QString, QString> &values)
+{
+    Config config;
+    for (const auto &[key, value] : values.asKeyValueRange()) {
+        if (const QString problem = config.set(key, value); !problem.isEmpty())
+            throw std::runtime_error(problem.toStdString());
+    }
+    return config;
+}
+
 bool waitUntil(const std::function<bool()> &condition)
 {
     const QDeadlineTimer deadline(2min);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mobile/core/Config.h"
 #include "platform/Platform.h"
 
 #include <QTemporaryDir>
@@ -18,6 +19,8 @@ void writeTextFile(const QString &path, const QString &text);
 QString fixture(const QString &name);
 /// Makes a database with the real schema and runs `sql` on it.
 void createDatabase(const QString &path, const QString &sql);
+/// Throws for a key or a value that the configuration does not take.
+Config configOf(const QHash<QString, QString> &values);
 
 /// Runs the event loop until `condition` holds. False when it has not after a generous real time.
 [[nodiscard]] bool waitUntil(const std::function<bool()> &condition);
