@@ -1,0 +1,140 @@
+#include "mobile/app/component/ScreenFrame.h"
+
+#include "mobile/app/component/Palette.h"
+#include "mobile/app/component/button/Buttons.h"
+#include "mobile/app/view/popup/WebviewPopup.h"
+#include "mobile/core/Globals.h"
+#include "mobile/core/text/MobileText.h"
+#include "platform/device/Device.h"
+
+namespace {
+
+/// From the centre of the display.
+struct TabletLayout
+{
+    QPointF bar;
+    QPointF title;
+    QRectF sheet;
+};
+
+const TabletLayout &tabletLayout()
+{
+    static constexpr TabletLayout Landscape{{-852, -724}, {-852, -604}, {-912, -448, 1824, 1130}};
+    static constexpr TabletLayout Portrait{{-590, -980}, {-570, -868}, {-684, -624, 1368, 1560}};
+    return Globals::isLandscape() ? Landscape : Portrait;
+}
+
+constexpr qreal PhoneBarWidth = 542;
+constexpr qreal PhoneCornerWidth = 104;
+
+/// In the largest type, from `size` down, in which it takes one line.
+MobileText *newTitle(const QString &text, qreal size, qreal width, TextAlign align)
+{
+    for (qreal tried = size;; tried -= 2) {
+        auto label = std::make_unique<MobileText>(text, Typeface::GillSansBold, tried, Palette::Blue, width, align);
+        if (label->extraHeight() == 0 || tried <= size / 2) {
+            label->setY(size - tried); // on the same baseline
+            return label.release();
+        }
+    }
+}
+
+} // namespace
+
+ScreenFrame::ScreenFrame(Parts parts)
+    : m_parts(std::move(parts))
+{
+}
+
+QRectF ScreenFrame::sheet()
+{
+    return tabletLayout().sheet.translated(Globals::appCentre());
+}
+
+void ScreenFrame::onShow()
+{
+    build();
+    listen(Globals::e(), &Globals::resized, [this] { build(); });
+}
+
+void ScreenFrame::build()
+{
+    removeChildren();
+    if (Globals::isTablet() && !m_parts.background.isEmpty())
+        addChild(newBackground(m_parts.background));
+    if (!m_parts.title.isEmpty())
+        buildTitles();
+    if (m_parts.step)
+        buildBar();
+    buildCorners();
+}
+
+void ScreenFrame::buildBar()
+{
+    const QPointF pos = Globals::isTablet() ? Globals::appCentre() + tabletLayout().bar
+                                            : QPointF((Globals::appWidth() - PhoneBarWidth) / 2, 0);
+    Breadcrumbs *bar = addChild(new Breadcrumbs(m_parts.subStep.has_value()), pos);
+    bar->highlight(*m_parts.step);
+    if (m_parts.subStep)
+        bar->highlight(*m_parts.subStep);
+}
+
+void ScreenFrame::buildTitles()
+{
+    Sprite *titles = addChild(new Sprite);
+    titles->setTouchEnabled(false);
+    if (!Globals::isTablet()) {
+        titles->setPos({Globals::appCentre().x() - 300, m_parts.subStep ? 170.0 : 110.0});
+        titles->addChild(newTitle(m_parts.title, 34, 600, TextAlign::Center));
+        return;
+    }
+    const qreal width = !Globals::isLandscape() ? 1140 : m_parts.subStep ? 640 : 1700;
+    titles->setPos(Globals::appCentre() + tabletLayout().title);
+    titles->addChild(newTitle(m_parts.title, 64, width, TextAlign::Left));
+    if (!m_parts.subtitle.isEmpty())
+        titles->addChild(new MobileText(m_parts.subtitle, Typeface::GillSansBold, 32, Palette::Body, width), {0, 80});
+}
+
+void ScreenFrame::buildCorners()
+{
+    BasicButton *home = leadingHome(new HomeButton);
+    if (Globals::isTablet()) {
+        addChild(home);
+        addChild(openingGuide(new GuideButton, m_parts.guideAction), {Globals::appWidth() - 121, 16});
+        return;
+    }
+
+    // A phone's corner buttons reach in under the step bar's ends. Each keeps the corner in which its disc lies.
+    const auto addCorner = [this](BasicButton *button, qreal x, qreal cornerX) {
+        Sprite *corner = addChild(new Sprite);
+        corner->addChild(button, {x, 0});
+        corner->setMask(QRectF(cornerX, 0, PhoneCornerWidth, button->height()));
+    };
+    BasicButton *guide = openingGuide(new QuestionButton, m_parts.guideAction);
+    addCorner(home, 0, 0);
+    addCorner(guide, Globals::appWidth() - guide->width(), Globals::appWidth() - PhoneCornerWidth);
+}
+
+Bitmap *newBackground(const QString &stem)
+{
+    const char *variant = !Globals::isLandscape() ? "PortraitBG"
+        : Device::canListNetworkInterfaces()      ? "LandscapeBGAndroid"
+                                                  : "LandscapeBG";
+    return poolBmp(stem + variant)->centreOn(Globals::appCentre());
+}
+
+BasicButton *leadingHome(BasicButton *button)
+{
+    button->onTap(button, showHome);
+    return button;
+}
+
+BasicButton *openingGuide(BasicButton *button, const QString &action)
+{
+    button->onTap(button, [action] {
+        if (!action.isEmpty())
+            Globals::trackEvent(ButtonClick, action);
+        showGuide();
+    });
+    return button;
+}
