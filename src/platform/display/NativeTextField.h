@@ -15,6 +15,7 @@ public:
     QString text() const;
     void setText(const QString &text);
     void setColor(const QColor &color);
+    void setReadOnly() { set("readOnly", true); }
 
 signals:
     /// By the user or by setText().

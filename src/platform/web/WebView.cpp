@@ -14,16 +14,29 @@ import QtQuick
 import QtWebEngine
 WebEngineView {
     property QtObject owner
+    property bool filtered
+    backgroundColor: "transparent"
+    // By default the engine drops a script's mailto: or tel: without asking.
+    settings.unknownUrlSchemePolicy: filtered ? WebEngineSettings.AllowAllUnknownUrlSchemes
+                                              : WebEngineSettings.AllowUnknownUrlSchemesFromUserInteraction
     function open(address) { url = "about:blank"; url = address }
     function run(script, call) { runJavaScript(script, result => owner?.scriptEnded(call, result)) }
     onContextMenuRequested: request => request.accepted = true
-    onNewWindowRequested: request => { if (owner?.allowsLocation(request.requestedUrl)) url = request.requestedUrl }
-    onNavigationRequested: request => { if (request.isMainFrame && !owner?.allowsLocation(request.url)) request.reject() }
+    onNewWindowRequested: request => { if (owner?.allowsLocation(request.requestedUrl, true)) url = request.requestedUrl }
+    onNavigationRequested: request => { if (!owner?.allowsLocation(request.url, request.isMainFrame)) request.reject() }
     onLoadingChanged: load => {
-        if (load.status === WebEngineView.LoadSucceededStatus && load.url != "about:blank")
+        const superseded = -3
+        if (load.url == "about:blank")
+            return
+        if (load.status === WebEngineView.LoadSucceededStatus)
             owner?.complete()
+        else if (load.status === WebEngineView.LoadFailedStatus && load.errorCode !== superseded && /^http/.test(load.url))
+            owner?.failed()
     }
 })";
+
+/// What the engine shows itself. Any other address that it is allowed, it hands to the system.
+const QStringList EngineSchemes{"http", "https", "about", "blob", "data"};
 
 } // namespace
 
@@ -40,7 +53,7 @@ void WebView::load(const QUrl &url)
 {
     m_requestedUrl = url;
     if (!control())
-        create(Qml);
+        create(Qml, {{"filtered", bool(m_filter)}});
     // By way of a blank page, so that the same address loads afresh and starts at its top.
     if (control())
         QMetaObject::invokeMethod(control(), "open", Q_ARG(QVariant, url));
@@ -59,10 +72,13 @@ QImage WebView::snapshot() const
     return Stage::instance()->grab().copy(viewPort().toRect());
 }
 
-bool WebView::allowsLocation(const QUrl &url)
+bool WebView::allowsLocation(const QUrl &url, bool isMainFrame)
 {
+    if (!m_filter)
+        return true;
     // The copy outlives a filter that removes the screen, and this view with it.
-    return !m_filter || std::function{m_filter}(url);
+    const bool wanted = !isMainFrame || std::function{m_filter}(url);
+    return wanted && EngineSchemes.contains(url.scheme());
 }
 
 void WebView::scriptEnded(int call, const QVariant &result)

@@ -24,15 +24,18 @@ public:
     QImage snapshot() const;
 
     /// Asked before each change of location; the change is cancelled when it answers false.
+    /// For a remote page, and set before the first load(): the page then cannot open anything outside by itself.
     void setLocationFilter(std::function<bool(const QUrl &)> filter) { m_filter = std::move(filter); }
 
     // For the control only.
-    Q_INVOKABLE bool allowsLocation(const QUrl &url);
+    Q_INVOKABLE bool allowsLocation(const QUrl &url, bool isMainFrame);
     Q_INVOKABLE void scriptEnded(int call, const QVariant &result);
 
 signals:
     /// A page has loaded completely.
     void complete();
+    /// A remote page could not be fetched, or its server has answered with an error.
+    void failed();
 
 private:
     QUrl m_requestedUrl;

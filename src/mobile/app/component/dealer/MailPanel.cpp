@@ -1,0 +1,95 @@
+#include "mobile/app/component/dealer/MailPanel.h"
+
+#include "mobile/app/component/Palette.h"
+#include "mobile/app/component/button/Buttons.h"
+#include "mobile/app/model/ApplicationModel.h"
+#include "mobile/core/Globals.h"
+#include "mobile/core/text/InputText.h"
+#include "mobile/core/text/MobileText.h"
+#include "mobile/core/view/ViewContainer.h"
+#include "platform/display/Stage.h"
+#include "platform/display/Tween.h"
+
+namespace {
+
+constexpr Milliseconds SlideDuration = 500ms;
+constexpr QPointF FieldPos(33, 110);
+constexpr qreal FieldWidth = 560;
+constexpr QSizeF ButtonSize(290, 80);
+
+} // namespace
+
+void MailPanel::open(MailPanel *panel)
+{
+    ViewContainer::instance()->parentSprite()->addChild(panel);
+    panel->placeField(Globals::appHeight()); // the native field cannot follow the slide, so it waits out of sight
+}
+
+MailPanel::MailPanel(qreal distance, Bitmap *background, const QString &title)
+    : m_distance(distance)
+{
+    Globals::disableRotation();
+    const qreal width = Globals::appWidth();
+    const qreal height = Globals::appHeight();
+    setY(height);
+
+    onTap(addChild(new Box({0, -height, width, height}, rgb(Palette::White, 0.4))), [this] { close(); });
+    addChild(new Box({0, 0, width, BandHeight}, rgb(Palette::DarkBlue)));
+    m_content = addChild(new Sprite, {std::floor((width - ContentWidth) / 2), 0});
+    m_content->addChild(background);
+    addHeading(title, 42);
+    m_field = m_content->addChild(new InputText(40, FieldWidth, 0x5C5C5C), FieldPos);
+    addButton(lang().cancel, 19, [this] { close(); });
+    addButton(lang().send, 317, [this] {
+        if (!m_closing)
+            accept();
+    });
+}
+
+void MailPanel::addHeading(const QString &text, qreal y)
+{
+    auto *heading = new MobileText(text, Typeface::GillSansBold, 30, Palette::Blue, FieldWidth);
+    m_content->addChild(heading, {FieldPos.x(), y - heading->extraHeight() / 2});
+}
+
+void MailPanel::addButton(const QString &label, qreal x, std::function<void()> action)
+{
+    const QPointF pos(x, m_distance - ButtonSize.height() - 30);
+    m_content->addChild(buttonFrame(ButtonSize.width() - 8, ButtonSize.height()), pos + QPointF(4, 0));
+    onTap(m_content->addChild(new BlankButton(ButtonSize.width(), ButtonSize.height(), label), pos), std::move(action));
+}
+
+void MailPanel::onShow()
+{
+    ViewContainer::instance()->setTouchEnabled(false);
+    slideTo(m_distance, [this] { placeField(y() + FieldPos.y()); });
+}
+
+void MailPanel::close()
+{
+    if (std::exchange(m_closing, true))
+        return;
+    Stage::instance()->clearFocus();
+    placeField(Globals::appHeight());
+    slideTo(0, [this] {
+        ViewContainer::instance()->setTouchEnabled(true);
+        remove();
+        onClosed();
+    });
+}
+
+void MailPanel::onDestroy()
+{
+    Globals::enableRotation();
+}
+
+void MailPanel::slideTo(qreal rise, std::function<void()> then)
+{
+    Tween::to(ViewContainer::instance(), SlideDuration, {{Tween::Y, -rise}}, QEasingCurve::OutCubic);
+    Tween::to(this, SlideDuration, {{Tween::Y, Globals::appHeight() - rise}}, QEasingCurve::OutCubic, std::move(then));
+}
+
+void MailPanel::placeField(qreal y)
+{
+    m_field->manualViewPort(m_content->x() + FieldPos.x(), y);
+}
