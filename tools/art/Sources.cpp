@@ -20,6 +20,31 @@ Variables attributesOf(const QString &declaration)
     return values;
 }
 
+/// The variables of a row's picture: its cells, and the named groups of the declaration's patterns.
+/// None when a pattern does not match.
+std::optional<Variables> variantFor(const TableRow &row, const Variables &declared)
+{
+    static const QString PatternEnding = "-like";
+    Variables variant = declared;
+    for (const auto &[column, cell] : row.cells.asKeyValueRange())
+        variant.insert(column, cell.toHtmlEscaped());
+    for (const auto &[name, value] : declared.asKeyValueRange()) {
+        if (!name.endsWith(PatternEnding))
+            continue;
+        const QRegularExpression pattern(value);
+        if (!pattern.isValid())
+            row.fail(name + " is no regular expression: " + pattern.errorString());
+        const QRegularExpressionMatch match = pattern.match(row.text(name.chopped(PatternEnding.size())));
+        if (!match.hasMatch())
+            return std::nullopt;
+        for (const QString &group : pattern.namedCaptureGroups()) {
+            if (!group.isEmpty())
+                variant.insert(group, match.captured(group).toHtmlEscaped());
+        }
+    }
+    return variant;
+}
+
 /// The variables of each picture that a source declares; one named after the file when it declares none.
 QList<Variables> variantsOf(const QString &text, const QFileInfo &file)
 {
@@ -31,12 +56,11 @@ QList<Variables> variantsOf(const QString &text, const QFileInfo &file)
             continue;
         }
         for (const TableRow &row : readTable(file.dir().filePath(declared.value("table")))) {
-            Variables &variant = variants.emplace_back(declared);
-            for (const auto &[column, cell] : row.cells.asKeyValueRange())
-                variant.insert(column, cell.toHtmlEscaped());
+            if (const std::optional<Variables> variant = variantFor(row, declared))
+                variants << *variant;
         }
     }
-    return variants.isEmpty() ? QList<Variables>{{{"key", file.completeBaseName()}}} : variants;
+    return text.contains(Declaration) ? variants : QList<Variables>{{{"key", file.completeBaseName()}}};
 }
 
 } // namespace

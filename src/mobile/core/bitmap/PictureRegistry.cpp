@@ -2,7 +2,11 @@
 
 #include "platform/base/Resources.h"
 
+#include <QFile>
+
 namespace {
+
+constexpr char DoubleSizeEnding[] = "@2x.png";
 
 QImage blankPicture()
 {
@@ -26,12 +30,26 @@ QImage PictureRegistry::getImage(const QString &name)
     QImage &picture = m_cache[name];
     if (!picture.isNull())
         return picture;
-    // Keys also come from the database, and must not reach into another set.
-    if (name.contains('/') || !picture.load(resourcePath("art/" + m_set + '/' + name + ".png"), "PNG")) {
+    const QString file = fileOf(name);
+    if (file.isEmpty() || !picture.load(file, "PNG")) {
         m_missing << name;
         picture = blankPicture();
+    } else if (file.endsWith(DoubleSizeEnding)) {
+        picture.setDevicePixelRatio(2);
     }
     // The two formats that are drawn without conversion.
     picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return picture;
+}
+
+QString PictureRegistry::fileOf(const QString &name) const
+{
+    // Keys also come from the database, and must not reach into another set.
+    if (name.contains('/'))
+        return {};
+    for (const char *ending : {".png", DoubleSizeEnding}) {
+        if (const QString file = resourcePath("art/" + m_set + '/' + name + ending); QFile::exists(file))
+            return file;
+    }
+    return {};
 }

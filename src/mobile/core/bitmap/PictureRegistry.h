@@ -12,10 +12,14 @@ public:
     explicit PictureRegistry(QString set);
 
     QImage getImage(const QString &name);
+    /// For keys that may well have no picture.
+    bool has(const QString &name) const { return !fileOf(name).isEmpty(); }
     /// The keys that were asked for in vain so far.
     QStringList missingKeys() const { return m_missing; }
 
 private:
+    QString fileOf(const QString &name) const;
+
     QString m_set;
     QHash<QString, QImage> m_cache;
     QStringList m_missing;
