@@ -35,6 +35,12 @@ extern "C" const char *__lsan_default_suppressions() // NOLINT(bugprone-reserved
     return "leak:libfontconfig\nleak:libQt6WebEngine\nleak:libnss\nleak:libdbus\n";
 }
 
+// The web engine's libraries delete through base classes without a virtual destructor.
+extern "C" const char *__asan_default_options() // NOLINT(bugprone-reserved-identifier)
+{
+    return "new_delete_type_mismatch=0";
+}
+
 void prepareTestProcess()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
