@@ -1,0 +1,25 @@
+// build-database CONTENT_DIR FILE: makes the application's database from the tables of content/data.
+
+#include "Steps.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    const QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() != 3) {
+        std::fputs("usage: build-database CONTENT_DIR FILE\n", stderr);
+        return 2;
+    }
+    return runTool([&] {
+        const Content content(arguments[1]);
+        Database database(content.path("schema.sql"));
+        for (const auto step : {writeLanguages, writeCountries, writeHouseTypes, writeHeating, writePlaces,
+                                writeProducts, writeBenefits, writePacks, writeResults})
+            step(content, database);
+        writeFile(arguments[2], database.finish());
+    });
+}
