@@ -3,6 +3,7 @@
 #include "mobile/app/view/popup/SimplePopup.h"
 #include "mobile/app/view/popup/WebviewPopup.h"
 #include "mobile/core/view/OverlayManager.h"
+#include "support/Pages.h"
 #include "support/Testing.h"
 
 using testing::ElementsAre;
@@ -115,14 +116,6 @@ TEST(LocalPages, TheFileFollowsCountryAndLanguage)
         EXPECT_EQ(WebviewPopup::fileFor(each.page, each.anchor, each.country, each.language), each.file);
 }
 
-QVariant evaluate(const QString &script)
-{
-    QObject context;
-    std::optional<QVariant> result;
-    PageView::instance()->runScript(script, {&context, [&](const QVariant &value) { result = value; }});
-    return waitUntil([&] { return result.has_value(); }) ? *result : QVariant();
-}
-
 TEST(LocalPages, OpenAtTheirAnchorHoweverLongTheyTakeToLoad)
 {
     AppDriver app(smallWorld());
@@ -133,7 +126,7 @@ TEST(LocalPages, OpenAtTheirAnchorHoweverLongTheyTakeToLoad)
 
     showPage("disclaimer", "tuv");
     Clock::instance()->advance(1s); // long before the engine is up
-    ASSERT_TRUE(waitUntil([] { return evaluate("window.scrollY").toInt() > 2000; }));
+    ASSERT_TRUE(waitUntil([] { return evaluateInPage("window.scrollY").toInt() > 2000; }));
     EXPECT_EQ(PageView::instance()->viewPort(), QRectF(65, 73, 894, 622));
 
     app.tap({1830, 100});
@@ -142,7 +135,7 @@ TEST(LocalPages, OpenAtTheirAnchorHoweverLongTheyTakeToLoad)
     const int before = loads;
     app.tapText("Disclaimer");
     ASSERT_TRUE(waitUntil([&] { return loads > before; }));
-    EXPECT_EQ(evaluate("window.scrollY").toInt(), 0) << "the same page opens at its top again";
+    EXPECT_EQ(evaluateInPage("window.scrollY").toInt(), 0) << "the same page opens at its top again";
 }
 
 } // namespace

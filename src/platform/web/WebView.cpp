@@ -59,6 +59,12 @@ void WebView::load(const QUrl &url)
         QMetaObject::invokeMethod(control(), "open", Q_ARG(QVariant, url));
 }
 
+void WebView::setZoom(qreal factor)
+{
+    if (control())
+        control()->setProperty("zoomFactor", factor);
+}
+
 void WebView::runScript(const QString &script, const Callback<const QVariant &> &onResult)
 {
     if (!control())

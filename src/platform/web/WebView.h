@@ -16,6 +16,8 @@ public:
     static void prepareProcess();
 
     void load(const QUrl &url);
+    /// How many stage pixels one pixel of the loaded page takes.
+    void setZoom(qreal factor);
     /// What load() was last asked for.
     QUrl requestedUrl() const { return m_requestedUrl; }
     /// Runs `script` in the current page; `onResult` gets the value of its last expression.

@@ -16,10 +16,11 @@ struct Layout
     QPointF frameMargin;
     QPointF closeFromTopRight;
     QPointF pageMargin;
+    qreal pagePixel; ///< in design units, so that the page's text is as large as the screens'
 };
 
-constexpr Layout TabletLayout{{100, 90}, {-400, 70}, {130, 146}};
-constexpr Layout PhoneLayout{{5, 50}, {-300, 30}, {35, 96}};
+constexpr Layout TabletLayout{{100, 90}, {-400, 70}, {130, 146}, 2};
+constexpr Layout PhoneLayout{{5, 50}, {-300, 30}, {35, 96}, 1.6};
 
 QRectF displayLess(QPointF margin)
 {
@@ -71,6 +72,7 @@ void WebviewPopup::onResize()
     m_frame->resize(displayLess(layout.frameMargin).size());
     m_close->setPos(QPointF(Globals::appWidth(), 0) + layout.closeFromTopRight);
     PageView::instance()->setViewPort(stageTransform().mapRect(displayLess(layout.pageMargin)));
+    PageView::instance()->setZoom(layout.pagePixel * Globals::scaleFactor());
 }
 
 void WebviewPopup::onRemove()
