@@ -1,6 +1,6 @@
+#include "common/Texts.h"
 #include "common/Files.h"
 #include "common/Table.h"
-#include "common/Texts.h"
 #include "mobile/app/view/popup/WebviewPopup.h"
 #include "mobile/core/text/MobileText.h"
 #include "platform/display/Typefaces.h"

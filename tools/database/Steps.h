@@ -5,6 +5,7 @@
 
 // Each step fills some tables of the database, and throws a ContentError for a fault in its sources.
 
+/// The languages, and the texts of the screens from content/texts.
 void writeLanguages(const Content &content, Database &database);
 void writeCountries(const Content &content, Database &database);
 void writeHouseTypes(const Content &content, Database &database);

@@ -76,7 +76,8 @@ public:
             if (name.isEmpty())
                 product.fail(QString("the texts have no sheet_%1 to name that layer").arg(layer.kind));
             const QString millimetres = layer.millimetres > 0 ? m_locale.toString(layer.millimetres) : QString();
-            values["layers"] += fill("layer.html", {{"layer", layer.kind}, {"layer-name", name}, {"millimetres", millimetres}});
+            values["layers"] +=
+                fill("layer.html", {{"layer", layer.kind}, {"layer-name", name}, {"millimetres", millimetres}});
         }
         return fill("sheet.html", values);
     }
@@ -104,7 +105,8 @@ private:
 
     Variables valuesOf(const TableRow &product) const
     {
-        const QString kind = QStringList{"sheet_single", "db_double_glazing", "tripleglazing"}.value(product.integer("panes") - 1);
+        const QString kind =
+            QStringList{"sheet_single", "db_double_glazing", "tripleglazing"}.value(product.integer("panes") - 1);
         return {
             {"name", product.text("name").toHtmlEscaped()},
             {"kind", m_variables.value(kind)},
