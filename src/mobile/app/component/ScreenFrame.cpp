@@ -4,7 +4,7 @@
 #include "mobile/app/component/button/Buttons.h"
 #include "mobile/app/view/popup/WebviewPopup.h"
 #include "mobile/core/Globals.h"
-#include "mobile/core/text/MobileText.h"
+#include "mobile/core/text/FittedText.h"
 #include "platform/device/Device.h"
 
 namespace {
@@ -20,24 +20,12 @@ struct TabletLayout
 const TabletLayout &tabletLayout()
 {
     static constexpr TabletLayout Landscape{{-852, -724}, {-852, -604}, {-912, -448, 1824, 1130}};
-    static constexpr TabletLayout Portrait{{-590, -980}, {-570, -868}, {-684, -624, 1368, 1560}};
+    static constexpr TabletLayout Portrait{{-590, -980}, {-624, -868}, {-684, -624, 1368, 1560}};
     return Globals::isLandscape() ? Landscape : Portrait;
 }
 
 constexpr qreal PhoneBarWidth = 542;
 constexpr qreal PhoneCornerWidth = 104;
-
-/// In the largest type, from `size` down, in which it takes one line.
-MobileText *newTitle(const QString &text, qreal size, qreal width, TextAlign align)
-{
-    for (qreal tried = size;; tried -= 2) {
-        auto label = std::make_unique<MobileText>(text, Typeface::GillSansBold, tried, Palette::Blue, width, align);
-        if (label->extraHeight() == 0 || tried <= size / 2) {
-            label->setY(size - tried); // on the same baseline
-            return label.release();
-        }
-    }
-}
 
 } // namespace
 
@@ -85,12 +73,12 @@ void ScreenFrame::buildTitles()
     titles->setTouchEnabled(false);
     if (!Globals::isTablet()) {
         titles->setPos({Globals::appCentre().x() - 300, m_parts.subStep ? 170.0 : 110.0});
-        titles->addChild(newTitle(m_parts.title, 34, 600, TextAlign::Center));
+        titles->addChild(fittedText(m_parts.title, Typeface::GillSansBold, 34, Palette::Blue, 600, TextAlign::Center));
         return;
     }
     const qreal width = !Globals::isLandscape() ? 1140 : m_parts.subStep ? 640 : 1700;
     titles->setPos(Globals::appCentre() + tabletLayout().title);
-    titles->addChild(newTitle(m_parts.title, 64, width, TextAlign::Left));
+    titles->addChild(fittedText(m_parts.title, Typeface::GillSansBold, 64, Palette::Blue, width));
     if (!m_parts.subtitle.isEmpty())
         titles->addChild(new MobileText(m_parts.subtitle, Typeface::GillSansBold, 32, Palette::Body, width), {0, 80});
 }
@@ -137,4 +125,10 @@ BasicButton *openingGuide(BasicButton *button, const QString &action)
         showGuide();
     });
     return button;
+}
+
+QPointF bottomButtonPos(qreal width)
+{
+    return {(Globals::appWidth() - width) / 2,
+            Globals::isTablet() ? ScreenFrame::sheet().bottom() - 51 : Globals::appHeight() - 116};
 }

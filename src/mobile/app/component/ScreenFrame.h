@@ -48,3 +48,6 @@ Bitmap *newBackground(const QString &stem);
 BasicButton *leadingHome(BasicButton *button);
 /// Makes a tap on `button` report `action`, if there is one, and open the guide.
 BasicButton *openingGuide(BasicButton *button, const QString &action = {});
+
+/// The place of a centred OverflowBottomButton of that width: on a tablet astride the sheet's lower edge.
+QPointF bottomButtonPos(qreal width);

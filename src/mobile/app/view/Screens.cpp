@@ -4,6 +4,8 @@
 #include "mobile/app/view/dealer/DealersView.h"
 #include "mobile/app/view/home/Smart_SplashView.h"
 #include "mobile/app/view/home/SplashView.h"
+#include "mobile/app/view/parameter/ParameterViews.h"
+#include "mobile/app/view/wizard/WizardViews.h"
 
 QList<Destination> allScreens()
 {
@@ -11,5 +13,9 @@ QList<Destination> allScreens()
         {Screen::Home, ViewClass::of<SplashView>(), ViewClass::of<Smart_SplashView>()},
         {Screen::Dealers, ViewClass::of<DealersView>(), ViewClass::of<DealersView>()},
         {Screen::DealerSettings, ViewClass::of<DealerSettingsView>(), {}},
+        {Screen::Parameters, ViewClass::of<ParameterView>(), ViewClass::of<Smart_ParameterView>()},
+        {Screen::WindowSizes, ViewClass::of<SecondParameterView>(), ViewClass::of<Smart_SecondParameterView>()},
+        {Screen::Wizard, ViewClass::of<WizardView>(), ViewClass::of<Smart_WizardView>()},
+        {Screen::Settings, {}, ViewClass::of<Smart_SettingsView>()},
     };
 }

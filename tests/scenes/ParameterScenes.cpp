@@ -1,0 +1,63 @@
+#include "mobile/app/component/button/EditorButtons.h"
+#include "mobile/app/component/parameter/Parameter.h"
+#include "mobile/app/model/ApplicationModel.h"
+#include "mobile/app/model/PacksModel.h"
+#include "mobile/core/Globals.h"
+#include "mobile/core/component/Scroller.h"
+#include "scenes/Gallery.h"
+
+namespace {
+
+using Reach = std::function<void(AppDriver &)>;
+
+Reach open(Screen screen, const Reach &then = {})
+{
+    return [=](AppDriver &app) {
+        ApplicationModel::app()->viaWizard = true;
+        app.show(screen);
+        if (then)
+            then(app);
+    };
+}
+
+void scrollToEnd(AppDriver &app)
+{
+    const Scroller *scroller = app.find<Scroller>();
+    scroller->content()->setY(scroller->height() - scroller->content()->height());
+}
+
+void openPickList(AppDriver &app)
+{
+    app.tap<DropdownButton>();
+}
+
+/// To the second half of the two-part question, the fourth of a country that asks about every benefit.
+void openSecondPart(AppDriver &app)
+{
+    for (const Ref<Question> &question : PacksModel::questions())
+        PacksModel::setQuestionValue(question->id, question->selector_type == 3 ? 2 : 1);
+    open(Screen::Wizard)(app);
+    for (int page = 0; page < (Globals::isTablet() ? 1 : 4); ++page) {
+        app.tapText(lang().next.toUpper());
+        app.advance(1s);
+    }
+}
+
+const Scenes Parameters{
+    {"ParameterView-packs", {.country = CountryId::Belgium}, open(Screen::Parameters)},
+    {"ParameterView-airco", {.country = CountryId::Spain}, open(Screen::Parameters)},
+    {"ParameterView-house-types", {.country = CountryId::England}, open(Screen::Parameters)},
+    {"ParameterView-india", {.country = CountryId::India}, open(Screen::Parameters)},
+    {"ParameterView-korea", {.country = CountryId::Korea}, open(Screen::Parameters)},
+    {"ParameterView-egypt", {.country = CountryId::Egypt}, open(Screen::Parameters)},
+    {"ParameterView-brazil", {.country = CountryId::Brazil}, open(Screen::Parameters)},
+    {"DDPopup-heating", {.country = CountryId::France}, open(Screen::Parameters, openPickList)},
+    {"SecondParameterView", {.country = CountryId::India}, open(Screen::WindowSizes)},
+    {"SettingsView", {.country = CountryId::France}, open(Screen::Settings), Scene::Phone},
+    {"SettingsView-end", {.country = CountryId::England}, open(Screen::Settings, scrollToEnd), Scene::Phone},
+    {"WizardView", {.country = CountryId::Belgium}, open(Screen::Wizard)},
+    {"WizardView-two-parts", {.country = CountryId::Belgium}, openSecondPart},
+    {"WizardView-egypt", {.country = CountryId::Egypt}, open(Screen::Wizard)},
+};
+
+} // namespace
