@@ -1,6 +1,7 @@
 #include "common/Texts.h"
 #include "common/Files.h"
 #include "common/Table.h"
+#include "mobile/app/model/ApplicationModel.h"
 #include "mobile/app/view/popup/WebviewPopup.h"
 #include "mobile/core/text/MobileText.h"
 #include "platform/display/Typefaces.h"
@@ -86,6 +87,21 @@ TEST(Texts, AFaultFailsTheBuildWithItsFileAndLine)
             const std::string line = each.linesOn < 0 ? "" : std::to_string(content.line + each.linesOn) + ':';
             EXPECT_THAT(error.what(), testing::AllOf(HasSubstr("fr.po:" + line), HasSubstr(each.problem)));
         }
+    }
+}
+
+TEST(Texts, ReachTheApplicationUnchangedInEveryLanguage)
+{
+    const AppDriver app({.country = CountryId::France});
+    for (const LanguageTexts &language : readLanguages(sourcePath("content"))) {
+        const RefList<Language> listed = ApplicationModel::languages();
+        const auto record = std::ranges::find(listed, language.code, &Language::code);
+        ASSERT_NE(record, listed.end());
+        ApplicationModel::setCurrentLanguage(*record);
+        settle();
+        for (const QString &key : Lang::keys())
+            EXPECT_EQ(lang().text(key), language.texts.value(key, Lang().text(key)))
+                << qPrintable(language.code + ' ' + key);
     }
 }
 

@@ -17,7 +17,8 @@ auto opening(const QString &page, const QString &anchor = {})
 
         // A frame that the page has finished still has to travel to the window: let a few more follow it.
         evaluateInPage("var drawn = 0; (function count() { if (++drawn < 12) requestAnimationFrame(count); })()");
-        if (!waitUntil([] { return evaluateInPage("drawn").toInt() >= 12; }))
+        if (!waitUntil([] { return evaluateInPage("drawn").toInt() >= 12; })
+            || !waitUntil([] { return !PageView::instance()->snapshot().allGray(); }))
             throw std::runtime_error("The page was not drawn");
     };
 }
