@@ -112,7 +112,7 @@ void Globals::openLink(const QString &key)
     if (address.isEmpty())
         qCWarning(lcApp).noquote() << "Nothing to open: the setting" << key << "is missing";
     else
-        Device::instance()->openUrl(QUrl(address));
+        Device::instance()->openUrl(QUrl(key == Config::EnquiryAddress ? "mailto:" + address : address));
 }
 
 void Globals::trackPage(const QString &page)

@@ -5,12 +5,15 @@
 #include "mobile/app/view/home/Smart_SplashView.h"
 #include "mobile/app/view/home/SplashView.h"
 #include "mobile/app/view/parameter/ParameterViews.h"
+#include "mobile/app/view/result/ResultView.h"
+#include "mobile/app/view/result/Smart_ResultView.h"
 #include "mobile/app/view/wizard/WizardViews.h"
 
 QList<Destination> allScreens()
 {
     return {
         {Screen::Home, ViewClass::of<SplashView>(), ViewClass::of<Smart_SplashView>()},
+        {Screen::Results, ViewClass::of<ResultView>(), ViewClass::of<Smart_ResultView>()},
         {Screen::Dealers, ViewClass::of<DealersView>(), ViewClass::of<DealersView>()},
         {Screen::DealerSettings, ViewClass::of<DealerSettingsView>(), {}},
         {Screen::Parameters, ViewClass::of<ParameterView>(), ViewClass::of<Smart_ParameterView>()},

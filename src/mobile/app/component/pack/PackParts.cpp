@@ -33,13 +33,12 @@ DisplayObject *packBadgePlate(qreal width)
     return scaledPoolBmp("OverflowTopGreen", {90, 0, 4, 65}, width, 65);
 }
 
-Sprite *packBadge(const QString &text)
+Sprite *packBadge(const QString &text, qreal width)
 {
-    constexpr qreal Width = 320;
     auto *badge = new Sprite;
     if (!text.isEmpty()) {
-        badge->addChild(packBadgePlate(Width));
-        auto *label = new MobileText(text, Typeface::GillSansBold, 22, Palette::White, Width, TextAlign::Center, 0);
+        badge->addChild(packBadgePlate(width));
+        auto *label = new MobileText(text, Typeface::GillSansBold, 22, Palette::White, width, TextAlign::Center, 0);
         badge->addChild(label, {0, 18 - label->extraHeight() / 2});
     }
     return badge;

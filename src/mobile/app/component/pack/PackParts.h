@@ -13,8 +13,8 @@ inline constexpr char BrandLine[] = "NRV";
 QString packBadgeText(const Pack &pack);
 /// The green plate under a badge's text, 65 high.
 DisplayObject *packBadgePlate(qreal width);
-/// The plate with its text, 320 by 65. Without a text it is empty.
-Sprite *packBadge(const QString &text);
+/// The plate with its text, 65 high. Without a text it is empty.
+Sprite *packBadge(const QString &text, qreal width = 320);
 
 /// The entries of the benefits that the pack gives, in its own order.
 RefList<PackBenefit> givenBenefits(const Pack &pack);

@@ -19,31 +19,9 @@ void PacksCompassButton::buildAll(ButtonLooks &looks) const
     looks.add(poolBmp("ChoosePack"), {}, Opacity::FadesWithState);
 }
 
-FramedIconButton::FramedIconButton(qreal width, qreal height, const QString &label, QString icon)
-    : BasicButton(width, height, {label})
-    , m_icon(std::move(icon))
+qreal DealerButton::labelTop(qreal labelHeight) const
 {
-}
-
-void FramedIconButton::buildAll(ButtonLooks &looks) const
-{
-    looks.add(buttonFrame(348, 110), {}, Opacity::FadesWhenPressed);
-    Bitmap *icon = poolBmp(m_icon)->centreOn({76, 55});
-    looks.add(icon, icon->pos());
-    auto *text = new MobileText(label(), Typeface::GillSansBold, 22, Palette::LabelBlue, 152);
-    const qreal loneLineDrop = text->extraHeight() > 0 ? 0 : 11; // the box is made for two lines
-    looks.add(text, {146, labelTop() + loneLineDrop});
-}
-
-DealerButton::DealerButton(qreal width, qreal height, const QString &label)
-    : FramedIconButton(width, height, label, "DealerBtnIcon")
-{
-}
-
-// The Czech label takes a line more than the others.
-qreal DealerButton::labelTop() const
-{
-    return ApplicationModel::language() == "CZ" ? 6 : FramedIconButton::labelTop();
+    return ApplicationModel::language() == "CZ" ? 6 : ShareButton::labelTop(labelHeight);
 }
 
 ResultsTabButton::ResultsTabButton(qreal width, qreal height, QString icon)

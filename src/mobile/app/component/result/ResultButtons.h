@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mobile/app/component/button/Buttons.h"
+#include "mobile/app/component/dealer/DealerButtons.h"
 
 // The buttons of the tablet result screen. The first two also stand on pack cards and side panels.
 
@@ -21,27 +22,14 @@ private:
     void buildAll(ButtonLooks &looks) const override;
 };
 
-/// An icon and a label on a white frame, which is 348 by 110 whatever the button's size.
-class FramedIconButton : public BasicButton
-{
-protected:
-    FramedIconButton(qreal width, qreal height, const QString &label, QString icon);
-
-    virtual qreal labelTop() const { return 28; }
-
-private:
-    void buildAll(ButtonLooks &looks) const override;
-
-    QString m_icon;
-};
-
-class DealerButton : public FramedIconButton
+class DealerButton : public ShareButton
 {
 public:
-    explicit DealerButton(qreal width = 348, qreal height = 110, const QString &label = {});
+    using ShareButton::ShareButton;
 
 private:
-    qreal labelTop() const override;
+    QString icon() const override { return "DealerBtnIcon"; }
+    qreal labelTop(qreal labelHeight) const override;
 };
 
 /// A tab of the tab bar. It carries the icon only: the tab itself is the bar's picture.
