@@ -1,5 +1,4 @@
-#include "mobile/app/component/button/EditorButtons.h"
-#include "mobile/app/component/parameter/Parameter.h"
+#include "mobile/app/component/button/Buttons.h"
 #include "mobile/app/model/ApplicationModel.h"
 #include "mobile/app/model/PacksModel.h"
 #include "mobile/core/Globals.h"
@@ -31,13 +30,14 @@ void openPickList(AppDriver &app)
     app.tap<DropdownButton>();
 }
 
-/// To the second half of the two-part question, the fourth of a country that asks about every benefit.
+/// To the second half of the two-part question, which is Belgium's third.
 void openSecondPart(AppDriver &app)
 {
     for (const Ref<Question> &question : PacksModel::questions())
         PacksModel::setQuestionValue(question->id, question->selector_type == 3 ? 2 : 1);
     open(Screen::Wizard)(app);
-    for (int page = 0; page < (Globals::isTablet() ? 1 : 4); ++page) {
+    const int pages = !Globals::isTablet() ? 3 : Globals::isLandscape() ? 0 : 1;
+    for (int page = 0; page < pages; ++page) {
         app.tapText(lang().next.toUpper());
         app.advance(1s);
     }

@@ -46,7 +46,7 @@ void EditorsView::buildCard(Sprite *editors, qreal top, qreal cardHeight)
     addChild(fittedText(title(), Typeface::GillSansBold, 34, Palette::DarkBlue, 560, TextAlign::Center),
              {middle - 280, top + 28});
     addChild(new Box({middle - 280, top + 88, 560, 2}, rgb(Palette::Tint)));
-    addChild(new Scroller(editors, ColumnWidth, cardHeight - 130), {middle - 282, top + 90});
+    addChild(new Scroller(editors, ColumnWidth, cardHeight - 130), {middle - 280, top + 90});
 }
 
 void EditorsView::addButton(const QString &label, qreal width, qreal offset, std::function<void()> action)
