@@ -45,6 +45,15 @@ void ScreenFrame::onShow()
     listen(Globals::e(), &Globals::resized, [this] { build(); });
 }
 
+ScreenFrame::Places ScreenFrame::places() const
+{
+    if (m_parts.places)
+        return m_parts.places();
+    const TabletLayout &usual = tabletLayout();
+    return {usual.bar, usual.title, usual.title + QPointF(0, 80),
+            QPointF(Globals::appWidth() - 121, 16) - Globals::appCentre()};
+}
+
 void ScreenFrame::build()
 {
     removeChildren();
@@ -59,7 +68,7 @@ void ScreenFrame::build()
 
 void ScreenFrame::buildBar()
 {
-    const QPointF pos = Globals::isTablet() ? Globals::appCentre() + tabletLayout().bar
+    const QPointF pos = Globals::isTablet() ? Globals::appCentre() + places().bar
                                             : QPointF((Globals::appWidth() - PhoneBarWidth) / 2, 0);
     Breadcrumbs *bar = addChild(new Breadcrumbs(m_parts.subStep.has_value()), pos);
     bar->highlight(*m_parts.step);
@@ -76,11 +85,13 @@ void ScreenFrame::buildTitles()
         titles->addChild(fittedText(m_parts.title, Typeface::GillSansBold, 34, Palette::Blue, 600, TextAlign::Center));
         return;
     }
-    const qreal width = !Globals::isLandscape() ? 1140 : m_parts.subStep ? 640 : 1700;
-    titles->setPos(Globals::appCentre() + tabletLayout().title);
+    const qreal width = Globals::isLandscape() ? (m_parts.subStep ? 640 : 1700) : (m_parts.subStep ? 820 : 1140);
+    titles->setPos(Globals::appCentre() + places().title);
     titles->addChild(fittedText(m_parts.title, Typeface::GillSansBold, 64, Palette::Blue, width));
-    if (!m_parts.subtitle.isEmpty())
-        titles->addChild(new MobileText(m_parts.subtitle, Typeface::GillSansBold, 32, Palette::Body, width), {0, 80});
+    if (!m_parts.subtitle.isEmpty()) {
+        titles->addChild(new MobileText(m_parts.subtitle, Typeface::GillSansBold, 32, Palette::Body, width),
+                         places().subtitle - places().title);
+    }
 }
 
 void ScreenFrame::buildCorners()
@@ -88,7 +99,7 @@ void ScreenFrame::buildCorners()
     BasicButton *home = leadingHome(new HomeButton);
     if (Globals::isTablet()) {
         addChild(home);
-        addChild(openingGuide(new GuideButton, m_parts.guideAction), {Globals::appWidth() - 121, 16});
+        addChild(openingGuide(new GuideButton, m_parts.guideAction), Globals::appCentre() + places().guide);
         return;
     }
 

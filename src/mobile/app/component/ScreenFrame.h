@@ -9,6 +9,15 @@
 class ScreenFrame : public BasicComponent
 {
 public:
+    /// Where the parts stand on a tablet, from the centre of the display.
+    struct Places
+    {
+        QPointF bar;
+        QPointF title;
+        QPointF subtitle;
+        QPointF guide;
+    };
+
     struct Parts
     {
         /// Tablets only: the stem of the picture keys, as "Wizard" for "WizardPortraitBG".
@@ -23,6 +32,8 @@ public:
         QString subtitle = {};
         /// The analytics action of a tap on the guide button, if it has one.
         QString guideAction = {};
+        /// For a screen with places of its own. It is asked again when the display turns.
+        Places (*places)() = nullptr;
     };
 
     explicit ScreenFrame(Parts parts);
@@ -32,6 +43,7 @@ public:
 
 private:
     void onShow() override;
+    Places places() const;
     void build();
     void buildBar();
     void buildTitles();

@@ -1,9 +1,13 @@
 #include "mobile/app/view/Screens.h"
 
+#include "mobile/app/view/benefit/BenefitInfoViews.h"
+#include "mobile/app/view/benefit/BenefitsViews.h"
 #include "mobile/app/view/dealer/DealerSettingsView.h"
 #include "mobile/app/view/dealer/DealersView.h"
 #include "mobile/app/view/home/Smart_SplashView.h"
 #include "mobile/app/view/home/SplashView.h"
+#include "mobile/app/view/pack/PackChoiceViews.h"
+#include "mobile/app/view/pack/PackInfoViews.h"
 #include "mobile/app/view/parameter/ParameterViews.h"
 #include "mobile/app/view/result/ResultView.h"
 #include "mobile/app/view/result/Smart_ResultView.h"
@@ -20,5 +24,10 @@ QList<Destination> allScreens()
         {Screen::WindowSizes, ViewClass::of<SecondParameterView>(), ViewClass::of<Smart_SecondParameterView>()},
         {Screen::Wizard, ViewClass::of<WizardView>(), ViewClass::of<Smart_WizardView>()},
         {Screen::Settings, {}, ViewClass::of<Smart_SettingsView>()},
+        {Screen::PackChoice, ViewClass::of<CombinedView>(), ViewClass::of<Smart_CombinedView>()},
+        {Screen::PackMatrix, {}, ViewClass::of<Smart_CompareView>()},
+        {Screen::PackInfo, ViewClass::of<PackInfoView>(), ViewClass::of<Smart_PackInfoView>()},
+        {Screen::Benefits, ViewClass::of<BenefitsView>(), ViewClass::of<Smart_BenefitsView>()},
+        {Screen::BenefitInfo, ViewClass::of<BenefitInfoView>(), ViewClass::of<Smart_BenefitInfoView>()},
     };
 }

@@ -2,12 +2,16 @@
 
 #include "mobile/core/text/MobileText.h"
 
-/// The largest type, from `size` down to half of it, in which `text` takes at most `lines` lines of `width`.
+/// The largest type, from `size` down to half of it, in which `text` takes at most `lines` lines of `width`
+/// and no word is broken.
 qreal sizeToFit(const QString &text, const QString &fontFamily, qreal size, qreal width, int lines = 1);
 
 /// A label in that type.
 MobileText *fittedText(const QString &text, const QString &fontFamily, qreal size, QRgb color, qreal width,
                        TextAlign align = TextAlign::Left, int lines = 1);
+/// The same in the bold house face.
+MobileText *boldLabel(const QString &text, qreal size, QRgb color, qreal width, int lines = 1,
+                      TextAlign align = TextAlign::Left);
 
 /// Places `label` with its box's left edge at `point` and the middle of its lines level with it.
 MobileText *withMiddleAt(MobileText *label, QPointF point);

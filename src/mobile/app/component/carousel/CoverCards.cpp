@@ -6,7 +6,7 @@
 #include "mobile/app/model/ApplicationModel.h"
 #include "mobile/app/model/PacksModel.h"
 #include "mobile/core/Globals.h"
-#include "mobile/core/text/MobileText.h"
+#include "mobile/core/text/FittedText.h"
 #include "platform/device/Device.h"
 
 namespace {
@@ -21,9 +21,9 @@ void addBackground(Sprite *card, const QString &picture, QPointF pos, const QRec
     card->setHitArea(face);
 }
 
-MobileText *centredLabel(const QString &text, qreal size, qreal width)
+MobileText *centredLabel(const QString &text, qreal size, qreal width, QRgb color = Palette::Blue)
 {
-    auto *label = new MobileText(text, Typeface::GillSansBold, size, Palette::Blue, width, TextAlign::Center);
+    MobileText *label = boldLabel(text, size, color, width, 2, TextAlign::Center);
     label->setX(-width / 2);
     return label;
 }
@@ -57,12 +57,10 @@ CoverBenefit::CoverBenefit(Ref<Benefit> benefit, Centre callback)
 void CoverBenefit::tapped()
 {
     Globals::trackEvent(ButtonClick, "BENEFITS - " + m_benefit->name().toUpper());
-    if (Device::canListNetworkInterfaces() || std::abs(x() - Globals::appCentre().x()) < CentredWithin) {
-        PacksModel::chooseBenefit(m_benefit);
-        showScreen(Screen::BenefitInfo);
-    } else if (m_centre) {
+    if (Device::canListNetworkInterfaces() || std::abs(x() - Globals::appCentre().x()) < CentredWithin)
+        openBenefit(m_benefit);
+    else if (m_centre)
         m_centre(m_benefit->id);
-    }
 }
 
 CoverPack::CoverPack(Ref<Pack> pack)
@@ -91,7 +89,7 @@ void CoverPack::addIcons()
 void CoverPack::addName()
 {
     Sprite *block = addChild(new Sprite);
-    block->addChild(centredLabel(BrandLine, 34, 480));
+    block->addChild(centredLabel(BrandLine, 34, 480, Palette::Body));
     block->addChild(packName(*m_pack))->setY(36);
     const qreal bottom = Globals::isTablet() ? 750 : 652;
     block->setY((PackNameTop + bottom - block->height()) / 2);

@@ -1,15 +1,13 @@
 #include "mobile/app/component/pack/PackParts.h"
 
 #include "mobile/app/component/Palette.h"
+#include "mobile/app/component/wizard/Road.h"
 #include "mobile/app/model/ApplicationModel.h"
-#include "mobile/app/model/CalculatorModel.h"
 #include "mobile/app/model/PacksModel.h"
 #include "mobile/core/bitmap/BitmapPool.h"
 #include "mobile/core/text/MobileText.h"
 
 namespace {
-
-constexpr quint32 HigherLevel = 2;
 
 Bitmap *squarePicture(const QString &key, qreal side)
 {
@@ -71,13 +69,13 @@ void markHigherLevel(Sprite *owner, quint32 value, QPointF pos, qreal side)
         owner->addChild(squarePicture("plus", side), pos);
 }
 
-void choosePackThen(DisplayObject *control, const Ref<Pack> &pack, std::function<void()> then)
+void openBenefit(const Ref<Benefit> &benefit)
 {
-    control->waitFor(CalculatorModel::calc(), &CalculatorModel::calculated, std::move(then));
-    PacksModel::choosePack(pack);
+    PacksModel::chooseBenefit(benefit);
+    showScreen(Screen::BenefitInfo);
 }
 
 void choosePackAndShow(DisplayObject *control, const Ref<Pack> &pack, Screen screen)
 {
-    choosePackThen(control, pack, [screen] { showScreen(screen); });
+    afterChoosing(control, pack, [screen] { showScreen(screen); });
 }

@@ -7,6 +7,8 @@
 
 /// The line above a pack's name.
 inline constexpr char BrandLine[] = "NRV";
+/// The `value` of a benefit that a pack gives at the higher of its two levels.
+inline constexpr quint32 HigherLevel = 2;
 
 /// Upper-cased: "best fit" on the wizard's pack when the user came by the wizard, else "advised" on the
 /// country's. Empty for every other pack.
@@ -23,9 +25,10 @@ RefList<Benefit> activeBenefits();
 
 /// A benefit's icon, `side` wide and high.
 Sprite *benefitIcon(quint32 benefitId, qreal side);
-/// Lays the plus on `owner` when `value` is the higher of a benefit's two levels.
+/// Lays the plus on `owner` when `value` is the higher level.
 void markHigherLevel(Sprite *owner, quint32 value, QPointF pos, qreal side);
 
-/// Chooses `pack` and runs `then` once its figures are there, unless `control` is removed first.
-void choosePackThen(DisplayObject *control, const Ref<Pack> &pack, std::function<void()> then);
+/// Chooses `benefit` and shows its details.
+void openBenefit(const Ref<Benefit> &benefit);
+/// Chooses `pack` and shows `screen` once its figures are there, unless `control` is removed first.
 void choosePackAndShow(DisplayObject *control, const Ref<Pack> &pack, Screen screen);

@@ -5,6 +5,7 @@
 #include "mobile/app/component/carousel/CoverStrips.h"
 #include "mobile/app/component/pack/PackParts.h"
 #include "mobile/app/component/result/ResultButtons.h"
+#include "mobile/app/component/wizard/Road.h"
 #include "mobile/app/model/ApplicationModel.h"
 #include "mobile/app/model/PacksModel.h"
 #include "mobile/core/Globals.h"
@@ -88,7 +89,7 @@ PackPart::PackPart(Ref<Pack> pack, std::function<void()> callback)
     addIcons();
 
     setTouchChildren(false);
-    onTap(this, [this, callback = std::move(callback)] { choosePackThen(this, m_pack, callback); });
+    onTap(this, [this, callback = std::move(callback)] { afterChoosing(this, m_pack, callback); });
     change();
 }
 

@@ -1,0 +1,52 @@
+#include "mobile/app/component/pack/PackFrame.h"
+
+#include "mobile/app/model/ApplicationModel.h"
+#include "mobile/app/model/PacksModel.h"
+#include "mobile/core/Globals.h"
+
+namespace {
+
+ScreenFrame::Places places()
+{
+    if (Globals::isLandscape())
+        return {.bar = {-872, -708}, .title = {-856, -558}, .subtitle = {300, -470}, .guide = {866, -628}};
+    return {.bar = {-586, -976}, .title = {-606, -848}, .subtitle = {242, -820}, .guide = {612, -872}};
+}
+
+/// The white sheet of the detail screens begins where the table has its count line.
+ScreenFrame::Places placesOverSheet()
+{
+    ScreenFrame::Places lifted = places();
+    if (Globals::isLandscape())
+        lifted.subtitle.setY(-504);
+    return lifted;
+}
+
+QString countLine()
+{
+    const qsizetype count = PacksModel::packs().size();
+    return lang().result + ": " + QString::number(count) + ' ' + (count > 0 ? lang().packs : lang().packs.toLower());
+}
+
+} // namespace
+
+ScreenFrame *newPackFrame(SubStep subStep)
+{
+    const bool isTable = subStep == SubStep::Choose;
+    return new ScreenFrame({.background = isTable ? "Wizard" : "PackInfo",
+                            .step = Step::Packs,
+                            .subStep = subStep,
+                            .title = Globals::isTablet() ? lang().chooseapack : QString(),
+                            .subtitle = countLine(),
+                            .places = isTable ? places : placesOverSheet});
+}
+
+ScreenFrame *newPlainPackFrame()
+{
+    return new ScreenFrame({.background = "PackInfo", .places = places});
+}
+
+QPointF packGuidePlace()
+{
+    return places().guide;
+}

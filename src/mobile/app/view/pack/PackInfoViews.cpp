@@ -1,0 +1,122 @@
+#include "mobile/app/view/pack/PackInfoViews.h"
+
+#include "mobile/app/component/Palette.h"
+#include "mobile/app/component/button/Buttons.h"
+#include "mobile/app/component/pack/PackBenefits.h"
+#include "mobile/app/component/pack/PackFrame.h"
+#include "mobile/app/component/pack/PackParts.h"
+#include "mobile/app/model/ApplicationModel.h"
+#include "mobile/app/model/PacksModel.h"
+#include "mobile/core/Globals.h"
+#include "mobile/core/text/FittedText.h"
+
+namespace {
+
+constexpr qreal TextWidth = 480;
+
+/// From the centre of the display.
+struct TabletLayout
+{
+    QPointF texts;
+    QPointF drawing;
+    QPointF heading;
+    QPointF tiles;
+    int columns;
+    qreal tileScale;
+    QPointF result;
+};
+
+constexpr TabletLayout Landscape{{-852, -404}, {-872, 180}, {-140, -400}, {-144, -336}, 3, 1, {452, 552}};
+constexpr TabletLayout Portrait{{-610, -570}, {40, -540}, {-610, 40}, {-614, 110}, 4, 0.92, {214, 796}};
+
+QString descriptionOf(const Pack &pack)
+{
+    // The pairs of the user's language and the pack's for which a pack has a second translation.
+    constexpr std::pair<quint32, quint32> SecondLanguages[] = {{LanguageId::Portuguese, LanguageId::Spanish},
+                                                               {17, LanguageId::English}};
+    const quint32 language = idOf(ApplicationModel::currentLanguage());
+    if (language == pack.lang_id)
+        return pack.description_lang;
+    if (Globals::isTablet() && std::ranges::count(SecondLanguages, std::pair(language, pack.lang_id)) > 0)
+        return pack.description_lang2;
+    return pack.description;
+}
+
+} // namespace
+
+PackDetails::PackDetails()
+{
+    Globals::trackPage("PACK INFO");
+}
+
+void PackDetails::onShow()
+{
+    ApplicationModel::app()->viaPackInfo = true;
+    if (!PacksModel::currentPack()) {
+        addChild(newPackFrame(SubStep::Info));
+        return;
+    }
+    build();
+    addArrows(PacksModel::prevPack(), PacksModel::nextPack(),
+              [this](const Ref<Pack> &pack) { choosePackAndShow(this, pack, Screen::PackInfo); });
+}
+
+Sprite *PackDetails::newTexts()
+{
+    const Pack &pack = *PacksModel::currentPack();
+    const qreal nameSize = ApplicationModel::countryId() != CountryId::Italy ? 68 : Globals::isTablet() ? 48 : 44;
+    auto *texts = new Sprite;
+    texts->addChild(boldLabel(BrandLine, 30, Palette::Body, TextWidth), {2, 0});
+    texts->addChild(boldLabel(pack.name.toUpper(), nameSize, Palette::Blue, TextWidth, 2), {0, 30});
+    // A phone's description always starts in one place; a tablet's follows the name.
+    const qreal top = Globals::isTablet() ? texts->height() + 36 : 180;
+    texts->addChild(new MobileText(descriptionOf(pack), Typeface::GillSans, Globals::isTablet() ? 32 : 26,
+                                   Palette::Body, TextWidth, TextAlign::Left, 10),
+                    {0, top});
+    return texts;
+}
+
+void PackDetails::showResults()
+{
+    choosePackAndShow(this, PacksModel::currentPack(), Screen::Results);
+}
+
+void PackInfoView::build()
+{
+    addChild(newPackFrame(SubStep::Info));
+    m_sheet = addChild(new Sprite);
+    resized();
+}
+
+void PackInfoView::onResize()
+{
+    if (!m_sheet)
+        return;
+    const TabletLayout &layout = Globals::isLandscape() ? Landscape : Portrait;
+    m_sheet->removeChildren();
+    m_sheet->setPos(Globals::appCentre());
+    m_sheet->addChild(poolBmp("CompareBG"), layout.drawing);
+    m_sheet->addChild(newTexts(), layout.texts);
+    m_sheet->addChild(boldLabel(lang().packbenefits, 36, Palette::Blue, 980), layout.heading);
+    m_sheet->addChild(new PackBenefits(layout.columns), layout.tiles)->setScale(layout.tileScale);
+    onTap(m_sheet->addChild(new OverflowBottomButton(400, 90, lang().result), layout.result),
+          [this] { showResults(); });
+}
+
+void Smart_PackInfoView::build()
+{
+    addChild(new ScreenFrame({.step = Step::Packs, .subStep = SubStep::Info, .guideAction = "PACKINFO - GUIDE"}));
+
+    auto *page = new Sprite;
+    page->addChild(newTexts(), {0, 30});
+    auto *tiles = new PackBenefits(3);
+    tiles->setScale(0.5);
+    page->addChild(tiles, {0, page->bounds().bottom() + 40});
+    auto *result = new ToggleButton(470, ToggleButton::PlateHeight, lang().result);
+    page->addChild(result, {14, tiles->y() + tiles->height()});
+    onTap(result, [this] {
+        Globals::trackEvent(ButtonClick, "PACKINFO - RESULT");
+        showResults();
+    });
+    addPhonePage(page, 528, 608, 40);
+}
