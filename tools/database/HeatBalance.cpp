@@ -68,6 +68,7 @@ Performance House::performance(const Exposure &exposure, double glassArea, Glazi
 {
     const double transmission = glassArea * glazing.u + (m_wallArea - glassArea) * m_wallU + m_roofAndFloor;
     const double conductance = transmission + m_ventilation;
+    const double openConductance = transmission + m_summerVentilation;
     const double inertia = 1 + m_heatCapacity / conductance / ReferenceTimeConstant;
 
     Performance year;
@@ -77,14 +78,14 @@ Performance House::performance(const Exposure &exposure, double glassArea, Glazi
         const double outside = exposure.temperature[month];
         const double sun = exposure.sun[month] * m_sunFactor * glassArea * glazing.g;
         const double gains = sun + m_internalGains;
-        // People open the windows rather than cool, as long as that helps.
-        const double airing = outside < m_coolingSetPoint ? transmission + m_summerVentilation : conductance;
+        // A cooled house is aired at night, half of the time, as long as that helps.
+        const double airing = outside < m_coolingSetPoint ? (conductance + openConductance) / 2 : conductance;
 
         year.heating += need(conductance * (m_heatingSetPoint - outside), gains, inertia) * hours / 1000;
         year.cooling += need(gains, airing * (m_coolingSetPoint - outside), inertia) * hours / 1000;
         if (rank++ < SummerMonths) {
             year.summerSun += sun / SummerMonths;
-            year.overheating += gains / (transmission + m_summerVentilation) * hours;
+            year.overheating += gains / openConductance * hours;
         }
     }
     return year;

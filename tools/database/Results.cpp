@@ -74,7 +74,8 @@ private:
     {
         if (country.text("code") != "BR")
             return qRound(performance.overheating);
-        return qRound(100 * (1 - performance.overheating / with(house.singleGlazing).overheating) / Facades);
+        const double gain = 1 - performance.overheating / with(house.singleGlazing).overheating;
+        return qRound(100 * std::max(gain, 0.0) / Facades);
     }
 
     Database::Values present() const
