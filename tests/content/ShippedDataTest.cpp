@@ -178,7 +178,8 @@ using CountryWithCandidates = EveryCountry;
 INSTANTIATE_TEST_SUITE_P(, CountryWithPacks, testing::Values(1, 2, 3, 5, 6, 7, 19, 24, 26, 28, 29, 31, 32));
 INSTANTIATE_TEST_SUITE_P(, CountryWithLevels,
                          testing::Values(4, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 25, 27, 30));
-INSTANTIATE_TEST_SUITE_P(, CountryWithCandidates, testing::Values(CountryId::India, CountryId::Korea, CountryId::Egypt));
+INSTANTIATE_TEST_SUITE_P(, CountryWithCandidates,
+                         testing::Values(CountryId::India, CountryId::Korea, CountryId::Egypt));
 
 TEST_P(EveryCountry, GetsSoundFiguresForEveryValueOfEveryParameter)
 {
