@@ -1,0 +1,219 @@
+// Projects the outlines of content/maps into the SVG sources of the continent maps and the country shapes,
+// and lists where each shape lies on its map.
+
+#include "common/Table.h"
+#include "maps/Projection.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QPolygonF>
+#include <QtMath>
+
+namespace {
+
+struct Outline
+{
+    QString code;
+    QPolygonF points;
+};
+using Outlines = QList<Outline>;
+
+/// The values that a template is filled with, in a fixed order.
+using Values = QMap<QString, QString>;
+
+/// A row of maps.tsv, in the coordinates of the picture that shows it.
+struct View
+{
+    explicit View(const TableRow &row);
+
+    QString key;
+    bool isInset;
+    QRectF area;
+    Projection projection;
+    double density;
+    QStringList countries;
+};
+
+QPointF pointOf(const QString &text, QChar separator, const TableRow &row)
+{
+    bool hasX = false;
+    bool hasY = false;
+    const QPointF point(text.section(separator, 0, 0).toDouble(&hasX), text.section(separator, 1).toDouble(&hasY));
+    if (!hasX || !hasY)
+        row.fail("'" + text + "' is not a pair of numbers");
+    return point;
+}
+
+View::View(const TableRow &row)
+    : key(row.text("key"))
+    , isInset(!row.text("inset").isEmpty())
+    , area(isInset ? pointOf(row.text("inset"), ' ', row) : QPointF(),
+           QSizeF(row.number("width"), row.number("height")))
+    , projection{{row.number("lon"), row.number("lat")},
+                 area.topLeft() + QPointF(row.number("x"), row.number("y")),
+                 row.number("scale") / 1000}
+    , density(row.number("density"))
+    , countries(row.text("countries").split(' ', Qt::SkipEmptyParts))
+{
+}
+
+Outlines readOutlines(const QString &path)
+{
+    Outlines outlines;
+    for (const TableRow &row : readTable(path)) {
+        Outline &outline = outlines.emplace_back(Outline{row.text("code"), {}});
+        for (const QString &pair : row.text("points").split(' '))
+            outline.points << pointOf(pair, ',', row);
+    }
+    return outlines;
+}
+
+/// Meridians and parallels, in pieces that are short enough to be drawn or left out whole.
+Outlines graticule()
+{
+    constexpr int Spacing = 10;
+    Outlines lines;
+    for (int lon = -180; lon < 180; lon += Spacing) {
+        for (int lat = -80; lat <= 80; lat += Spacing) {
+            QPolygonF parallel;
+            QPolygonF meridian;
+            for (int step = 0; step <= Spacing; step += 2) {
+                parallel << QPointF(lon + step, lat);
+                meridian << QPointF(lon, std::min(lat + step, 80));
+            }
+            lines << Outline{{}, parallel} << Outline{{}, meridian};
+        }
+    }
+    return lines;
+}
+
+/// Those of the outlines that show in the view, projected.
+Outlines project(const Outlines &outlines, const View &view)
+{
+    Outlines shown;
+    for (Outline outline : outlines) {
+        for (QPointF &point : outline.points)
+            point = view.projection.map(point);
+        if (std::ranges::any_of(outline.points, [&](QPointF point) { return view.area.contains(point); }))
+            shown << outline;
+    }
+    return shown;
+}
+
+Outlines takeCountry(Outlines &outlines, const QString &code)
+{
+    Outlines taken;
+    const auto isWanted = [&](const Outline &outline) { return outline.code == code; };
+    std::ranges::copy_if(outlines, std::back_inserter(taken), isWanted);
+    outlines.removeIf(isWanted);
+    return taken;
+}
+
+QString pathData(const Outlines &outlines, const char *ending = "z")
+{
+    QString data;
+    for (const Outline &outline : outlines) {
+        data += 'M';
+        for (const QPointF point : outline.points)
+            data += QString::asprintf("%.1f %.1f ", point.x(), point.y());
+        data += ending;
+    }
+    return data;
+}
+
+/// The rectangle around the outlines, on even units: whole pixels at every density in use.
+QRectF boxAround(const Outlines &outlines)
+{
+    QRectF box;
+    for (const Outline &outline : outlines)
+        box |= outline.points.boundingRect();
+    const QRect halved = QRectF(box.topLeft() / 2, box.size() / 2).toAlignedRect();
+    return {halved.topLeft() * 2, halved.size() * 2};
+}
+
+Values valuesOf(const QRectF &box, const QString &prefix = {})
+{
+    return {{prefix + "x", QString::number(box.x())},
+            {prefix + "y", QString::number(box.y())},
+            {prefix + "width", QString::number(box.width())},
+            {prefix + "height", QString::number(box.height())}};
+}
+
+Values pictureOf(const QString &key, const QRectF &box, double density)
+{
+    Values values = valuesOf(box);
+    values.insert({{"key", key},
+                   {"pixel-width", QString::number(qCeil(box.width() * density))},
+                   {"pixel-height", QString::number(qCeil(box.height() * density))}});
+    return values;
+}
+
+/// An art source that declares these pictures of a template.
+QByteArray sourceOf(const QList<Values> &pictures, const QString &templateFile)
+{
+    QString declarations;
+    for (const Values &values : pictures) {
+        declarations += "<?picture";
+        for (const auto &[name, value] : values.asKeyValueRange())
+            declarations += ' ' + name + "=\"" + value + '"';
+        declarations += "?>\n";
+    }
+    return declarations.toUtf8() + readFile(templateFile);
+}
+
+void drawMaps(const QDir &content, const QDir &art, const QString &positionsFile)
+{
+    const Outlines world = readOutlines(content.filePath("outlines.tsv"));
+    QList<Values> maps;
+    QList<Values> shapes;
+    QString positions = "code\tx\ty\n";
+
+    for (const TableRow &row : readTable(content.filePath("maps.tsv"))) {
+        const View view(row);
+        Outlines land = project(world, view);
+        Outlines ours;
+        for (const QString &code : view.countries) {
+            const Outlines country = takeCountry(land, code);
+            if (country.isEmpty())
+                row.fail("the map shows no outline with the code " + code);
+            const QRectF box = boxAround(country);
+            shapes.emplace_back(pictureOf("Ct_" + code, box, view.density)).insert("outline", pathData(country));
+            positions += QString("%1\t%2\t%3\n").arg(code).arg(box.x()).arg(box.y());
+            ours << country;
+        }
+
+        if (!view.isInset) {
+            maps << pictureOf(view.key, view.area, view.density);
+            maps.last().insert({{"land", pathData(land)},
+                                {"ours", pathData(ours)},
+                                {"graticule", pathData(project(graticule(), view), "")},
+                                {"inset-ours", {}}});
+        } else if (maps.isEmpty()) {
+            row.fail("an inset needs a map above it");
+        } else {
+            maps.last().insert(valuesOf(view.area, "inset-"));
+            maps.last().insert({{"inset-land", pathData(land)}, {"inset-ours", pathData(ours)}});
+        }
+    }
+    writeFile(art.filePath("Maps.svg"), sourceOf(maps, content.filePath("Map.svg")));
+    writeFile(art.filePath("Shapes.svg"), sourceOf(shapes, content.filePath("Shape.svg")));
+    writeFile(positionsFile, positions.toUtf8());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.addOptions({{"art", "Where the SVG sources go.", "DIR"},
+                       {"positions", "The table of the shapes' top-left corners to write.", "FILE"}});
+    parser.addPositionalArgument("content", "The folder of the outlines, maps.tsv and the two templates.");
+    parser.process(application);
+    if (parser.positionalArguments().size() != 1)
+        parser.showHelp(2);
+
+    return runTool([&] {
+        drawMaps(QDir(parser.positionalArguments().first()), QDir(parser.value("art")), parser.value("positions"));
+    });
+}
