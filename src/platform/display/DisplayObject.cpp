@@ -155,7 +155,7 @@ void DisplayObject::paintInParent(QPainter &painter) const
     if (!m_visible || m_alpha == 0)
         return;
     painter.save();
-    painter.setTransform(transform(), true);
+    painter.setTransform(m_onStage ? m_item->matrix() : transform(), true); // on the very pixels where it shows
     painter.setOpacity(painter.opacity() * m_alpha);
     paint(painter);
     painter.restore();

@@ -26,7 +26,9 @@ Raster rasterize(const DisplayObject &object, const QRectF &area, qreal pixelsPe
     if (area.isEmpty() || pixelsPerUnit <= 0)
         return {};
     const QTransform toPixels = QTransform::fromScale(pixelsPerUnit, pixelsPerUnit);
-    const QRectF aligned = toPixels.inverted().mapRect(QRectF(toPixels.mapRect(area).toAlignedRect()));
+    constexpr qreal Noise = 1e-6; // an edge that lies on a whole pixel stays there
+    const QRect pixels = toPixels.mapRect(area).adjusted(Noise, Noise, -Noise, -Noise).toAlignedRect();
+    const QRectF aligned = toPixels.inverted().mapRect(QRectF(pixels));
     return {object.render(aligned, pixelsPerUnit), aligned};
 }
 

@@ -64,8 +64,20 @@ SceneItem::SceneItem()
     setTransformOrigin(TopLeft);
 }
 
+SceneItem *SceneItem::part(Part which)
+{
+    SceneItem *&part = m_parts[which];
+    if (!part) {
+        part = new SceneItem;
+        part->setParent(this);
+        part->setParentItem(this);
+    }
+    return part;
+}
+
 void SceneItem::setMatrix(const QTransform &matrix)
 {
+    m_placement = matrix;
     if (!m_matrix && matrix.type() <= QTransform::TxTranslate) {
         setPosition({matrix.dx(), matrix.dy()});
         return;

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QQuickItem>
 
+#include <array>
 #include <functional>
 
 /// The scene-graph side of a DisplayObject: a transform, an optional clip, and one picture or one
@@ -10,8 +11,15 @@
 class SceneItem : public QQuickItem
 {
 public:
+    /// The pieces of a sprite that is masked along an outline.
+    enum Part { Core, AboveCore, BelowCore, PartCount };
+
     SceneItem();
 
+    /// An item of this item's own, made on first use.
+    SceneItem *part(Part which);
+
+    const QTransform &matrix() const { return m_placement; }
     void setMatrix(const QTransform &matrix);
     void setClipArea(const std::optional<QRectF> &area);
     void showImage(const QImage &image, const QRectF &area);
@@ -29,6 +37,8 @@ protected:
 private:
     class Matrix;
 
+    std::array<SceneItem *, PartCount> m_parts{};
+    QTransform m_placement;
     Matrix *m_matrix = nullptr;
     QImage m_image;
     QColor m_color;

@@ -7,6 +7,32 @@
 #include <QtMath>
 
 #include <ranges>
+#include <set>
+
+namespace {
+
+/// The tallest band that `outline` fills from side to side, on whole pixels. It has no height where there is none.
+QRectF coreOf(const QPainterPath &outline, qreal pixelsPerUnit)
+{
+    constexpr qreal Hair = 0.01;
+    const QRectF all = outline.boundingRect();
+    std::set<qreal> levels;
+    for (int i = 0; i < outline.elementCount(); ++i)
+        levels.insert(outline.elementAt(i).y);
+
+    QRectF core(all.left(), std::floor(all.top() * pixelsPerUnit) / pixelsPerUnit, all.width(), 0);
+    qreal top = all.top();
+    for (const qreal bottom : levels) {
+        const QRectF band(QPointF(all.left(), std::ceil(top * pixelsPerUnit) / pixelsPerUnit),
+                          QPointF(all.right(), std::floor(bottom * pixelsPerUnit) / pixelsPerUnit));
+        if (band.height() > core.height() && outline.contains(band.adjusted(Hair, Hair, -Hair, -Hair)))
+            core = band;
+        top = bottom;
+    }
+    return core;
+}
+
+} // namespace
 
 Sprite::Perspective Sprite::Perspective::fromFieldOfView(qreal degrees, qreal viewWidth, QPointF centre)
 {
@@ -27,13 +53,11 @@ void Sprite::addChildAt(DisplayObject *child, qsizetype index)
     m_children.insert(index, child);
     child->m_parent = this;
 
-    if (!m_flattened) {
-        child->item()->setParentItem(item());
-        if (index > 0)
-            child->item()->stackAfter(m_children[index - 1]->item());
-        else if (m_children.size() > 1)
-            child->item()->stackBefore(m_children[1]->item());
-    }
+    child->item()->setParentItem(m_flattened ? item()->part(SceneItem::Core) : item());
+    if (index > 0)
+        child->item()->stackAfter(m_children[index - 1]->item());
+    else if (m_children.size() > 1)
+        child->item()->stackBefore(m_children[1]->item());
     child->changed();
 
     if (m_retired)
@@ -73,18 +97,28 @@ void Sprite::setMask(const QPainterPath &outline)
     m_flattened = true;
     item()->setClipArea({});
     for (DisplayObject *child : std::as_const(m_children))
-        child->item()->setParentItem(nullptr);
+        child->item()->setParentItem(item()->part(SceneItem::Core));
     descendantChanged();
     changed();
 }
 
+// The scene graph clips to rectangles only. It shows the outline's core; the strips above and below are painted.
 void Sprite::descendantChanged()
 {
     if (!m_flattened)
         return;
     item()->drawBeforeNextFrame([this] {
-        const Raster raster = rasterize(*this, bounds(), pixelScale());
-        item()->showImage(raster.image, raster.area);
+        const qreal pixels = pixelScale();
+        const QRectF core = coreOf(*m_mask, pixels);
+        item()->part(SceneItem::Core)->setClipArea(core);
+        item()->part(SceneItem::Core)->setVisible(!core.isEmpty());
+
+        const auto paintStrip = [&](SceneItem::Part part, qreal top, qreal bottom) {
+            const Raster raster = rasterize(*this, {core.left(), top, core.width(), bottom - top}, pixels);
+            item()->part(part)->showImage(raster.image, raster.area);
+        };
+        paintStrip(SceneItem::AboveCore, m_mask->boundingRect().top(), core.top());
+        paintStrip(SceneItem::BelowCore, core.bottom(), m_mask->boundingRect().bottom());
     });
 }
 

@@ -1,0 +1,135 @@
+#include "mobile/app/component/location/MapLayer.h"
+
+#include "Images.h"
+
+#include <QtMath>
+
+#include <ranges>
+
+namespace {
+
+constexpr qreal EuropeDensity = 1.5; // pixels per unit of its pictures, as in content/maps/maps.tsv
+constexpr qreal LeastZoom = 1 - 1e-9; // so that steps in and as many out come back to the start
+constexpr qreal ZoomLimit = 3;
+
+QString mapKeyOf(Continent continent)
+{
+    constexpr std::array Keys{"EuropeMap", "AsiaMap", "AmericaMap", "AfricaMap"};
+    return Keys[size_t(continent) - size_t(Continent::Europe)];
+}
+
+bool liesAboveMap(const Country &country)
+{
+    using namespace CountryId;
+    constexpr std::array Raised{Belgium, Luxembourg, Portugal, Sweden, Wales, Switzerland, Czechia, Finland};
+    return country.continent_id() != Continent::Europe || std::ranges::count(Raised, country.id) > 0;
+}
+
+QRectF rectOf(const Bitmap *picture)
+{
+    return picture->transform().mapRect(picture->bounds());
+}
+
+bool isDrawnAt(const Bitmap *picture, QPointF point)
+{
+    const QPointF own = picture->transform().inverted().map(point);
+    const QPoint pixel(qFloor(own.x()), qFloor(own.y()));
+    return picture->image().valid(pixel) && qAlpha(picture->image().pixel(pixel)) > 127;
+}
+
+} // namespace
+
+MapLayer::MapLayer()
+{
+    setVisible(false);
+}
+
+MapLayer::MapLayer(Continent continent, const RefList<Country> &countries)
+    : m_mapKey(mapKeyOf(continent))
+    , m_density(continent == Continent::Europe ? EuropeDensity : 1)
+    , m_map(addChild(new Bitmap))
+{
+    setVisible(false);
+    for (const Ref<Country> &country : countries) {
+        if (country->continent_id() != continent)
+            continue;
+        Bitmap *picture = poolBmp("Ct_" + country->country_code);
+        picture->setPos({country->x_cor, country->y_cor});
+        picture->setAlpha(0);
+        fit(picture);
+        addChildAt(picture, liesAboveMap(*country) ? displayChildren().size() : 0);
+        m_shapes.append({country, picture});
+    }
+}
+
+void MapLayer::reveal()
+{
+    if (m_map && m_map->image().isNull()) {
+        m_map->setImage(Images::getImage(m_mapKey));
+        fit(m_map);
+    }
+    setVisible(true);
+}
+
+void MapLayer::highlight(quint32 countryId)
+{
+    for (const auto &[country, picture] : std::as_const(m_shapes))
+        picture->setAlpha(country->id == countryId ? 1 : 0);
+}
+
+RefList<Country> MapLayer::countriesAt(QPointF point) const
+{
+    RefList<Country> chosen;
+    const Bitmap *tapped = shapeAt(point);
+    for (const auto &[country, picture] : m_shapes) {
+        if (tapped && rectOf(picture).center() == rectOf(tapped).center())
+            chosen << country;
+    }
+    return chosen;
+}
+
+const Bitmap *MapLayer::shapeAt(QPointF point) const
+{
+    const Bitmap *around = nullptr;
+    for (const DisplayObject *child : displayChildren() | std::views::reverse) {
+        const auto *picture = dynamic_cast<const Bitmap *>(child);
+        if (!picture || picture == m_map || !rectOf(picture).contains(point))
+            continue;
+        if (isDrawnAt(picture, point))
+            return picture;
+        if (!around)
+            around = picture;
+    }
+    return around;
+}
+
+void MapLayer::zoomBy(qreal change, QPointF pivot)
+{
+    const qreal zoom = scaleX() * change;
+    if (change == 1 || zoom < LeastZoom || zoom >= ZoomLimit)
+        return;
+    setPos(pivot + (pos() - pivot) * change);
+    setZoom(zoom);
+}
+
+void MapLayer::reset(QPointF home)
+{
+    setPos(home);
+    setZoom(1);
+}
+
+// A picture settles on its detail and its whole pixels when it is sized, so each is sized again for the new zoom.
+void MapLayer::setZoom(qreal zoom)
+{
+    if (zoom == scaleX())
+        return;
+    setScale(zoom);
+    fit(m_map);
+    for (const CountryShape &shape : std::as_const(m_shapes))
+        fit(shape.picture);
+}
+
+void MapLayer::fit(Bitmap *picture) const
+{
+    picture->setSize(picture->bounds().size() / m_density);
+}
