@@ -83,6 +83,21 @@ TEST_F(Display, MasksClipPaintAndTouchesAndCanBeRedrawn)
     EXPECT_EQ(colorAt({140, 140}), Qt::white) << "the content moves under a mask that stands still";
 }
 
+TEST_F(Display, AnOutlineMaskHasNoSeamWhereItStopsBeingARectangle)
+{
+    Sprite *window = app.place(new Sprite, {100, 100});
+    QPainterPath bevelled;
+    bevelled.addPolygon(QList<QPointF>{{41, 0}, {200, 0}, {200, 200}, {41, 200}, {0, 159}, {0, 41}, {41, 0}});
+    window->setMask(bevelled);
+    square(window)->setAlpha(0.5);
+
+    const QImage picture = app.grab();
+    for (int y = 50; y < 150; ++y)
+        ASSERT_NEAR(picture.pixelColor(100, y).green(), 127, 2) << y;
+    EXPECT_EQ(colorAt({104, 104}), Qt::white);
+    EXPECT_EQ(colorAt({104, 294}), Qt::white);
+}
+
 TEST_F(Display, ACardInPerspectiveIsTouchedWhereItIsSeen)
 {
     Sprite *room = app.place(new Sprite);

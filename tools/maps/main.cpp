@@ -7,7 +7,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QPolygonF>
-#include <QtMath>
 
 namespace {
 
@@ -30,7 +29,7 @@ struct View
     bool isInset;
     QRectF area;
     Projection projection;
-    double density;
+    int density;
     QStringList countries;
 };
 
@@ -52,9 +51,11 @@ View::View(const TableRow &row)
     , projection{{row.number("lon"), row.number("lat")},
                  area.topLeft() + QPointF(row.number("x"), row.number("y")),
                  row.number("scale") / 1000}
-    , density(row.number("density"))
+    , density(row.integer("density"))
     , countries(row.text("countries").split(' ', Qt::SkipEmptyParts))
 {
+    if (density != 1 && density != 2)
+        row.fail("density must be 1 or 2");
 }
 
 Outlines readOutlines(const QString &path)
@@ -121,7 +122,7 @@ QString pathData(const Outlines &outlines, const char *ending = "z")
     return data;
 }
 
-/// The rectangle around the outlines, on even units: whole pixels at every density in use.
+/// The rectangle around the outlines, on even units, which are whole pixels also on a display that halves them.
 QRectF boxAround(const Outlines &outlines)
 {
     QRectF box;
@@ -139,12 +140,12 @@ Values valuesOf(const QRectF &box, const QString &prefix = {})
             {prefix + "height", QString::number(box.height())}};
 }
 
-Values pictureOf(const QString &key, const QRectF &box, double density)
+Values pictureOf(const QString &key, const QRectF &box, int density)
 {
     Values values = valuesOf(box);
-    values.insert({{"key", key},
-                   {"pixel-width", QString::number(qCeil(box.width() * density))},
-                   {"pixel-height", QString::number(qCeil(box.height() * density))}});
+    values.insert({{"key", density == 2 ? key + "@2x" : key},
+                   {"pixel-width", QString::number(box.width() * density)},
+                   {"pixel-height", QString::number(box.height() * density)}});
     return values;
 }
 

@@ -12,12 +12,17 @@
 #include "mobile/app/view/result/ResultView.h"
 #include "mobile/app/view/result/Smart_ResultView.h"
 #include "mobile/app/view/wizard/WizardViews.h"
+#include "mobile/app/view/location/NewLocationPortraitView.h"
+#include "mobile/app/view/location/NewLocationView.h"
+#include "mobile/app/view/location/Smart_LocationView.h"
 
 QList<Destination> allScreens()
 {
     return {
         {Screen::Home, ViewClass::of<SplashView>(), ViewClass::of<Smart_SplashView>()},
         {Screen::Results, ViewClass::of<ResultView>(), ViewClass::of<Smart_ResultView>()},
+        {Screen::Location, ViewClass::of<NewLocationView>(), ViewClass::of<Smart_LocationView>()},
+        {Screen::LocationPortrait, ViewClass::of<NewLocationPortraitView>(), {}},
         {Screen::Dealers, ViewClass::of<DealersView>(), ViewClass::of<DealersView>()},
         {Screen::DealerSettings, ViewClass::of<DealerSettingsView>(), {}},
         {Screen::Parameters, ViewClass::of<ParameterView>(), ViewClass::of<Smart_ParameterView>()},

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr qreal EuropeDensity = 1.5; // pixels per unit of its pictures, as in content/maps/maps.tsv
 constexpr qreal LeastZoom = 1 - 1e-9; // so that steps in and as many out come back to the start
 constexpr qreal ZoomLimit = 3;
 
@@ -27,12 +26,12 @@ bool liesAboveMap(const Country &country)
 
 QRectF rectOf(const Bitmap *picture)
 {
-    return picture->transform().mapRect(picture->bounds());
+    return picture->bounds().translated(picture->pos());
 }
 
 bool isDrawnAt(const Bitmap *picture, QPointF point)
 {
-    const QPointF own = picture->transform().inverted().map(point);
+    const QPointF own = (point - picture->pos()) * picture->image().devicePixelRatio();
     const QPoint pixel(qFloor(own.x()), qFloor(own.y()));
     return picture->image().valid(pixel) && qAlpha(picture->image().pixel(pixel)) > 127;
 }
@@ -46,7 +45,6 @@ MapLayer::MapLayer()
 
 MapLayer::MapLayer(Continent continent, const RefList<Country> &countries)
     : m_mapKey(mapKeyOf(continent))
-    , m_density(continent == Continent::Europe ? EuropeDensity : 1)
     , m_map(addChild(new Bitmap))
 {
     setVisible(false);
@@ -56,7 +54,6 @@ MapLayer::MapLayer(Continent continent, const RefList<Country> &countries)
         Bitmap *picture = poolBmp("Ct_" + country->country_code);
         picture->setPos({country->x_cor, country->y_cor});
         picture->setAlpha(0);
-        fit(picture);
         addChildAt(picture, liesAboveMap(*country) ? displayChildren().size() : 0);
         m_shapes.append({country, picture});
     }
@@ -64,10 +61,8 @@ MapLayer::MapLayer(Continent continent, const RefList<Country> &countries)
 
 void MapLayer::reveal()
 {
-    if (m_map && m_map->image().isNull()) {
+    if (m_map && m_map->image().isNull())
         m_map->setImage(Images::getImage(m_mapKey));
-        fit(m_map);
-    }
     setVisible(true);
 }
 
@@ -118,18 +113,14 @@ void MapLayer::reset(QPointF home)
     setZoom(1);
 }
 
-// A picture settles on its detail and its whole pixels when it is sized, so each is sized again for the new zoom.
 void MapLayer::setZoom(qreal zoom)
 {
     if (zoom == scaleX())
         return;
     setScale(zoom);
-    fit(m_map);
-    for (const CountryShape &shape : std::as_const(m_shapes))
-        fit(shape.picture);
-}
-
-void MapLayer::fit(Bitmap *picture) const
-{
-    picture->setSize(picture->bounds().size() / m_density);
+    // A picture settles on its detail and on its whole pixels when it is sized.
+    for (DisplayObject *child : displayChildren()) {
+        if (auto *picture = dynamic_cast<Bitmap *>(child))
+            picture->setSize(picture->bounds().size());
+    }
 }

@@ -35,10 +35,8 @@ private:
 
     const Bitmap *shapeAt(QPointF point) const;
     void setZoom(qreal zoom);
-    void fit(Bitmap *picture) const;
 
     QString m_mapKey;
-    qreal m_density = 1;
     Bitmap *m_map = nullptr;
     QList<CountryShape> m_shapes;
 };
