@@ -53,7 +53,7 @@ KeyedTable KeyedTable::withIds() const
     return *this;
 }
 
-Content::Content(const QString &folder)
+Content::Content(const QString &folder, const QString &positionsFile)
     : folder(folder)
     , languages(keyed("languages.tsv", {"code"}).withIds())
     , countries(keyed("countries.tsv", {"code"}).withIds())
@@ -62,6 +62,7 @@ Content::Content(const QString &folder)
     , benefits(keyed("benefits.tsv", {"key"}).withIds())
     , packKinds(keyed("pack-kinds.tsv", {"kind"}))
     , packs(keyed("packs.tsv", {"id"}).withIds())
+    , mapPositions(positionsFile.isEmpty() ? Table() : readTable(positionsFile))
 {
 }
 

@@ -34,7 +34,7 @@ private:
 class Content
 {
 public:
-    explicit Content(const QString &folder);
+    Content(const QString &folder, const QString &positionsFile);
 
     /// Of a file in content/data.
     QString path(const QString &name) const { return folder + "/data/" + name; }
@@ -52,6 +52,7 @@ public:
     const KeyedTable benefits;  ///< by key
     const KeyedTable packKinds; ///< by kind
     const KeyedTable packs;     ///< by id
+    const Table mapPositions;   ///< of the countries that have a shape on a map
 };
 
 QStringList words(const TableRow &row, const QString &column);

@@ -35,6 +35,15 @@ Database::Values options(const TableRow &country)
     return flags;
 }
 
+Database::Values mapPosition(const Content &content, const TableRow &country)
+{
+    for (const TableRow &shape : content.mapPositions) {
+        if (shape.text("code") == country.text("code"))
+            return {{"x", shape.number("x")}, {"y", shape.number("y")}};
+    }
+    return {{"x", 0}, {"y", 0}};
+}
+
 } // namespace
 
 void writeCountries(const Content &content, Database &database)
@@ -56,14 +65,13 @@ void writeCountries(const Content &content, Database &database)
             {"valuta", country.text("money")},
             {"conversion", positiveNumber(country, "factor")},
             {"pack_id", advisedPack(content, country)},
-            {"x", 0},
-            {"y", 0},
             {"dbSolution1", glazings[0].integer("id")},
             {"dbSolution2", glazings[1].integer("id")},
             {"dbSolution3", glazings[2].integer("id")},
             {"isRatr", int(oneOf(country, "rating", {"rw", "ratr"}) == "ratr")},
         };
         values.insert(options(country));
+        values.insert(mapPosition(content, country));
         database.insert("COUNTRIES", values);
     }
 }
