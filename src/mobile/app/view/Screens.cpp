@@ -6,15 +6,15 @@
 #include "mobile/app/view/dealer/DealersView.h"
 #include "mobile/app/view/home/Smart_SplashView.h"
 #include "mobile/app/view/home/SplashView.h"
+#include "mobile/app/view/location/NewLocationPortraitView.h"
+#include "mobile/app/view/location/NewLocationView.h"
+#include "mobile/app/view/location/Smart_LocationView.h"
 #include "mobile/app/view/pack/PackChoiceViews.h"
 #include "mobile/app/view/pack/PackInfoViews.h"
 #include "mobile/app/view/parameter/ParameterViews.h"
 #include "mobile/app/view/result/ResultView.h"
 #include "mobile/app/view/result/Smart_ResultView.h"
 #include "mobile/app/view/wizard/WizardViews.h"
-#include "mobile/app/view/location/NewLocationPortraitView.h"
-#include "mobile/app/view/location/NewLocationView.h"
-#include "mobile/app/view/location/Smart_LocationView.h"
 
 QList<Destination> allScreens()
 {

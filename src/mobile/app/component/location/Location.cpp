@@ -30,9 +30,9 @@ Location::Location()
     addLevel<Region>({lang().region, Model::regions, Model::currentRegion, &DataModel::getRegion,
                       VOFactory::objectToRegion, &Model::setRegion},
                      190);
-    addLevel<City>({lang().city, Model::cities, Model::currentCity, &DataModel::getCity, VOFactory::objectToCity,
-                    &Model::setCity},
-                   380);
+    addLevel<City>(
+        {lang().city, Model::cities, Model::currentCity, &DataModel::getCity, VOFactory::objectToCity, &Model::setCity},
+        380);
 }
 
 template<class Record>

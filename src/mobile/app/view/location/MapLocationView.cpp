@@ -18,7 +18,7 @@
 namespace {
 
 constexpr Milliseconds SlideTime = 300ms;
-constexpr QRgb Sea = 0xD9F1FC;
+constexpr QRgb Sea = 0xCDE9FA;
 
 } // namespace
 

@@ -11,7 +11,7 @@ void Smart_LocationView::onShow()
     const QPointF centre = Globals::appCentre();
     Bitmap *background = addChild(poolBmp("BG", PictureSet::Phone));
     background->setX(centre.x() - background->width() / 2);
-    addChild(poolBmp("ParamBG", PictureSet::Phone), centre - QPointF(320, 336));
+    addChild(scaledPoolBmp("ParamBG", {100, 100, 440, 200}, 640, 696, PictureSet::Phone), centre - QPointF(320, 336));
 
     Sprite &group = *addChild(new Sprite, centre - QPointF(260, 310));
     group.addChild(new MobileText(lang().location, Typeface::GillSansBold, 28, Palette::Blue, 880), {0, 20});
