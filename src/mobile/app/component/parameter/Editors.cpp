@@ -159,6 +159,11 @@ WindowSize::WindowSize(bool isParams)
 
     const bool inPanel = Globals::isTablet() && !isParams;
     const bool compact = inPanel && !Globals::isLandscape();
+    if (compact) { // its first row would touch the title and the guide button
+        for (DisplayObject *part : displayChildren())
+            part->setY(part->y() - CompactHeadroom);
+    }
+
     const PerFacade<QString> names{lang().north, lang().east, lang().south, lang().west};
     for (const Facade::Index facade : Facade::All) {
         auto *row = new ChoiceRow([facade] { return Model::currentSize(facade); },

@@ -45,6 +45,9 @@ private:
 class WindowSize : public Editor
 {
 public:
+    /// In the portrait settings panel the labels stand beside the rows, and the title rises this far above the origin.
+    static constexpr qreal CompactHeadroom = 24;
+
     /// `isParams`: it stands on a parameter screen, not among the settings.
     explicit WindowSize(bool isParams = false);
 

@@ -2,6 +2,7 @@
 
 #include "mobile/app/component/Palette.h"
 #include "mobile/app/component/button/EditorButtons.h"
+#include "mobile/app/component/parameter/Editors.h"
 #include "mobile/app/component/result/ResultButtons.h"
 #include "mobile/app/model/ApplicationModel.h"
 #include "mobile/core/Globals.h"
@@ -64,7 +65,8 @@ void Parameter::buildContent(const EditorColumn &pages)
     upright->addChild(poolBmp("ChangeSettingsIcon"), layout.title);
     upright->addChild(fittedText(lang().changesettings.toUpper(), Typeface::GillSansBold, 32, Palette::Blue, 540),
                       layout.title + QPointF(72, 4));
-    m_stack = newEditors(pages, false);
+    m_stack = new Sprite;
+    m_stack->addChild(newEditors(pages, false), {0, Globals::isLandscape() ? 0 : editor::WindowSize::CompactHeadroom});
     upright->addChild(new Scroller(m_stack, layout.window.width(), layout.window.height(),
                                    {.paged = true, .showScrollBar = false, .noScroll = true}),
                       layout.window.topLeft());
