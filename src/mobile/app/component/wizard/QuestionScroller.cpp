@@ -25,9 +25,9 @@ QuestionScroller::QuestionScroller(Sprite *content, qreal width, qreal height)
         m_dots->setPos({(width - rowWidth) / 2, height + 180});
     } else {
         // A phone has no room further down, nor for a long row at full size. Its cards are 440 wide.
-        const qreal scale = rowWidth > 600 ? 600 / rowWidth : 1;
+        const qreal scale = std::min(0.85, 600 / std::max(rowWidth, 1.0));
         m_dots->setScale(scale);
-        m_dots->setPos({220 - (rowWidth / 2 - 19) * scale, 712});
+        m_dots->setPos({220 - (rowWidth / 2 - 19) * scale, 696});
     }
     drawDots();
 }

@@ -53,5 +53,5 @@ void Smart_WizardView::onShow()
 {
     constexpr qreal ShortestPhone = 960;
     addChild(new ScreenFrame({.step = Step::Questions, .title = lang().glass + ' ' + lang().wizard.toLower()}));
-    buildQuestions(this, 124 + std::max(0.0, Globals::appHeight() - ShortestPhone) / 2);
+    buildQuestions(this, 130 + std::max(0.0, Globals::appHeight() - ShortestPhone) / 2);
 }
