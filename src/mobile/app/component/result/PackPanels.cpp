@@ -84,8 +84,8 @@ PackPart::PackPart(Ref<Pack> pack, std::function<void()> callback)
     constexpr qreal BadgeWidth = 246;
     addChild(cardBackground("ResultsPackBG"), Face);
     m_highlight = addChild(cardBackground("ResultsPackBGActive"), Face);
-    addChild(packBadge(packBadgeText(*m_pack), BadgeWidth), {Globals::isLandscape() ? 30 : (340 - BadgeWidth) / 2, -8});
-    addChild(namePlate(*m_pack, cardStyle()), Globals::isLandscape() ? QPointF(40, 136) : QPointF(32, 410));
+    addChild(packBadge(packBadgeText(*m_pack), BadgeWidth), {Globals::isLandscape() ? 30 : (340 - BadgeWidth) / 2, -2});
+    addChild(namePlate(*m_pack, cardStyle()), Globals::isLandscape() ? QPointF(40, 136) : QPointF(26, 430));
     addIcons();
 
     setTouchChildren(false);

@@ -68,10 +68,10 @@ ResultHover::ResultHover(Action firstTab, Action glazingTab, Action savingsTab)
 void ResultHover::refresh()
 {
     removeChildren();
-    addChild(poolBmp("ResultHover", PictureSet::Phone));
     addChild(fittedText(lang().chooseResult + ':', Typeface::GillSans, 26, Palette::PaleBlue, 370), {EntryX + 20, 40});
     addTabs();
     addDepartures();
+    addChildAt(scaledPoolBmp("ResultHover", {0, 400, 490, 300}, 490, bounds().bottom() + 44, PictureSet::Phone), 0);
 }
 
 void ResultHover::addTabs()

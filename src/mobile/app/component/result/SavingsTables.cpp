@@ -102,9 +102,9 @@ QString comfortSentence(const QString &comfortSummer)
 
 void Table::refresh()
 {
-    constexpr qreal FirstTitleY = 30;
-    constexpr qreal SecondTitleY = 574;
-    constexpr qreal TitleToRows = 52;
+    constexpr qreal FirstTitleY = 26;
+    constexpr qreal SecondTitleY = 580;
+    constexpr qreal TitleToRows = 64;
 
     const Ref<Country> country = ApplicationModel::currentCountry();
     const bool onePart = country->type == CountryType::Candidates;

@@ -102,25 +102,25 @@ const ResultView::Layout &ResultView::layout()
         .sidePanel = {52, -480},
     };
     static constexpr Layout Portrait{
-        .title = {-610, -868},
-        .titleWidth = 1220,
-        .titleWidthBesideHeader = 580,
-        .compass = {296, -360},
-        .fourRows = {-620, -636},
-        .packHeader = {-10, -864},
-        .table = {-614, 10},
-        .candidateRow = {-242, -764},
-        .visual = {0, -612},
+        .title = {-586, -868},
+        .titleWidth = 1172,
+        .titleWidthBesideHeader = 530,
+        .compass = {290, -336},
+        .fourRows = {-616, -612},
+        .packHeader = {-34, -864},
+        .table = {-592, 44},
+        .candidateRow = {-242, -756},
+        .visual = {0, -596},
         .houseScale = 2,
-        .enhance = {-556, 800},
-        .housePackHeader = {-10, -864},
-        .housePackRow = {-620, -772},
-        .carousel = {-575, -640},
-        .lastAction = {192, 634},
+        .enhance = {-534, 834},
+        .housePackHeader = {-34, -770},
+        .housePackRow = {-616, -756},
+        .carousel = {-575, -602},
+        .lastAction = {168, 668},
         .actionPitch = {0, 152},
         .actionScale = 1.2,
-        .tabBarRight = 610,
-        .sidePanel = {-610, 800},
+        .tabBarRight = 590,
+        .sidePanel = {-610, 834},
     };
     return Globals::isLandscape() ? Landscape : Portrait;
 }
@@ -200,14 +200,13 @@ void ResultView::buildTitle()
     const quint32 type = countryType();
     const bool landscape = Globals::isLandscape();
     const bool recommends = type == CountryType::Candidates || type == CountryType::Packs;
-    const bool besideHeader = type == CountryType::Packs || (type == CountryType::HousePacks && !landscape);
+    const bool besideHeader = type == CountryType::Packs;
     const bool centred = type == CountryType::Candidates && !landscape;
 
     const QString text = recommends ? lang().recommendedGlazingForYourHome : lang().proposedglazing;
     const qreal width = besideHeader ? layout().titleWidthBesideHeader : layout().titleWidth;
-    const bool small = type == CountryType::Packs;
-    MobileText *title = fittedText(text, Typeface::GillSansBold, small ? 50 : 64, Palette::Blue, width,
-                                   centred ? TextAlign::Center : TextAlign::Left, small && !landscape ? 2 : 1);
+    MobileText *title = fittedText(text, Typeface::GillSansBold, besideHeader ? 50 : 64, Palette::Blue, width,
+                                   centred ? TextAlign::Center : TextAlign::Left, besideHeader && !landscape ? 2 : 1);
     m_fittings->addChild(title, layout().title)->setTouchEnabled(false);
 }
 

@@ -64,15 +64,12 @@ void Smart_ResultView::buildFirstTab()
     if (proposesPerFacade()) {
         auto *compass = new Compass;
         compass->setScale(0.94);
-        refreshed(m_firstTab->addChild(compass, {0, hasPacks ? 120.0 : 24.0}));
+        refreshed(m_firstTab->addChild(compass, {0, hasPacks ? 136.0 : 40.0}));
     } else if (hasPacks) {
         refreshed(m_firstTab->addChild(new OneResult, FirstRow + QPointF(0, RowHeight)));
+        m_firstTab->addChild(poolBmp("ResultHouse", PictureSet::Phone))->centreOn({0, 170});
     } else {
-        refreshed(m_firstTab->addChild(new OneResult, CandidateRow));
-        if (ApplicationModel::currentAirco())
-            refreshed(m_firstTab->addChild(new Savings, {TableX, Top + RowHeight}));
-        else
-            refreshed(m_firstTab->addChild(new Comfort_Tab, {TableX, Top + RowHeight - Comfort_Tab::RowTop}));
+        buildCandidate();
     }
     if (hasPacks)
         buildPackHeader();
@@ -80,9 +77,24 @@ void Smart_ResultView::buildFirstTab()
         buildWideButton();
 }
 
+// These countries have no savings tab: their one table stands under the product.
+void Smart_ResultView::buildCandidate()
+{
+    constexpr qreal TableY = Top + RowHeight;
+    refreshed(m_firstTab->addChild(new OneResult, CandidateRow));
+    if (ApplicationModel::currentAirco()) {
+        refreshed(m_firstTab->addChild(new Savings, {TableX, TableY}));
+        return;
+    }
+    refreshed(m_firstTab->addChild(new Comfort_Tab, {TableX, TableY - Comfort_Tab::RowTop}));
+    Bitmap *drawing = m_firstTab->addChild(poolBmp("ResultSummer"));
+    drawing->setScale(0.68);
+    drawing->centreOn({0, 140});
+}
+
 void Smart_ResultView::buildPackHeader()
 {
-    constexpr QPointF Header(-320, Top - 36);
+    constexpr QPointF Header(-308, Top - 40);
     refreshed(m_firstTab->addChild(new PackInfo, Header), &PackInfo::change);
     onTap(m_firstTab->addChild(new InfoButton(102, 102), Header + QPointF(466, 29)),
           [] { showScreen(Screen::PackInfo); });

@@ -12,6 +12,7 @@ private:
     void build() override;
     Sprite *addTab(const QString &title);
     void buildFirstTab();
+    void buildCandidate();
     void buildPackHeader();
     void buildWideButton();
     void buildGlazingTab();
