@@ -53,9 +53,10 @@ IncreaseButton::IncreaseButton(qreal width, qreal height, const QString &label)
 void IncreaseButton::buildAll(ButtonLooks &looks) const
 {
     const qreal width = size().width();
-    // The dark bar stays under the translucent one, on which alone white would not be legible.
-    looks.add(ToggleButton::plate("ToggleNotActive", width), {}, Opacity::FadesWhenPressed);
+    // A solid plate backs the translucent bar, on which alone white would not be legible.
+    looks.add(ToggleButton::plate("ToggleActive2", width), {}, Opacity::ActiveOnly);
     looks.add(ToggleButton::plate("ToggleActive", width), {}, {0.5, 0, 0});
+    looks.add(ToggleButton::plate("ToggleNotActive", width), {}, {0, 1, 0.3});
     for (const auto &[color, opacity] :
          {std::pair{Palette::White, Opacity::ActiveOnly}, {Palette::PaleBlue, Opacity::UnlessActive}})
         looks.add(new MobileText(label(), Typeface::GillSansBold, 24, color, width, TextAlign::Center), {0, 24},
