@@ -1,5 +1,6 @@
 #include "Images.h"
 #include "mobile/app/component/button/EditorButtons.h"
+#include "mobile/app/component/carousel/CoverCards.h"
 #include "mobile/app/component/dealer/Share.h"
 #include "mobile/app/component/parameter/Parameter.h"
 #include "mobile/app/component/result/Compass.h"
@@ -9,7 +10,6 @@
 #include "mobile/app/component/result/ResultHover.h"
 #include "mobile/app/component/result/ResultVisuals.h"
 #include "mobile/app/component/result/SavingsTables.h"
-#include "mobile/app/component/carousel/CoverCards.h"
 #include "mobile/app/model/ApplicationModel.h"
 #include "mobile/app/model/CalculatorModel.h"
 #include "mobile/app/model/PacksModel.h"
@@ -70,7 +70,8 @@ public:
     bool showsPicture(const QString &key) const
     {
         const qint64 wanted = Images::getImage(key).cacheKey();
-        return std::ranges::any_of(findAll<Bitmap>(), [&](const Bitmap *each) { return each->image().cacheKey() == wanted; });
+        return std::ranges::any_of(findAll<Bitmap>(),
+                                   [&](const Bitmap *each) { return each->image().cacheKey() == wanted; });
     }
 
     template<class Part>
@@ -86,8 +87,14 @@ public:
 QStringList savingsTexts()
 {
     const Figures &figures = CalculatorModel::figures();
-    return {figures.money_1, figures.money_30, figures.saving_1, figures.saving_30, figures.co2_1, figures.co2_30,
-            "Equivalent to " + figures.car, "Equivalent to " + figures.tree + " trees"};
+    return {figures.money_1,
+            figures.money_30,
+            figures.saving_1,
+            figures.saving_30,
+            figures.co2_1,
+            figures.co2_30,
+            "Equivalent to " + figures.car,
+            "Equivalent to " + figures.tree + " trees"};
 }
 
 QString comfortText()
@@ -272,7 +279,8 @@ TEST_P(ResultScreens, EnhancingStopsAtTheCountrysHighestLevel)
         EXPECT_FALSE(app.shows("Enhance your savings"));
         if (!onPhone()) {
             const Ref<Result> product = CalculatorModel::northResult();
-            EXPECT_TRUE(app.showsPicture(country == CountryId::Korea ? product->url : "Inde_" + QString::number(product->id)));
+            EXPECT_TRUE(
+                app.showsPicture(country == CountryId::Korea ? product->url : "Inde_" + QString::number(product->id)));
         }
         app.showResults();
         EXPECT_FALSE(app.shows("Enhance your savings"));
@@ -337,7 +345,9 @@ TEST(TabletResults, ItsElementsFollowTheCountry)
     for (const auto &each : cases) {
         const ResultsApp app(each.country);
         QStringList shown;
-        const auto note = [&](const QString &name, bool present) { shown << (present ? QStringList{name} : QStringList()); };
+        const auto note = [&](const QString &name, bool present) {
+            shown << (present ? QStringList{name} : QStringList());
+        };
         note("rose", app.has<Compass>());
         note("rows:" + QString::number(app.findAll<ResultPart>().size()), true);
         note("comfort", app.shows(comfortText()));

@@ -49,7 +49,8 @@ Sprite *namePlate(const Pack &pack, const NameStyle &style)
     const QString name = (style.withWordPack ? pack.name + ' ' + lang().pack : pack.name).toUpper();
     auto *lines = new Sprite;
     lines->addChild(new MobileText(BrandLine, GillSansBold, 24, Palette::Body));
-    lines->addChild(fittedText(name, GillSansBold, style.size, Palette::Blue, style.width, TextAlign::Left, 2), {0, 24});
+    lines->addChild(fittedText(name, GillSansBold, style.size, Palette::Blue, style.width, TextAlign::Left, 2),
+                    {0, 24});
     auto *plate = new Sprite;
     plate->addChild(lines, {0, -lines->bounds().center().y()});
     return plate;
