@@ -324,6 +324,14 @@ TEST_P(ResultScreens, TheyLeadToMailAndToInstallersUnlessTheResellerSaysNo)
     EXPECT_FALSE(app.shows("Find an installer"));
 }
 
+TEST_P(ResultScreens, TheInfoButtonLeadsToThePackAndOnlyTheTabletReportsIt)
+{
+    ResultsApp app(CountryId::Belgium, GetParam());
+    app.tap<InfoButton>();
+    EXPECT_EQ(app.view(), twin("PackInfoView"));
+    EXPECT_EQ(app.takeAnalytics().contains("event BUTTON CLICK|RESULT - PACK INFO|"), !onPhone());
+}
+
 ON_TABLET_AND_PHONE(ResultScreens);
 
 TEST(TabletResults, ItsElementsFollowTheCountry)
@@ -483,6 +491,18 @@ TEST(PhoneResults, TheMenuFollowsTheCountry)
         EXPECT_EQ(texts.sliced(texts.lastIndexOf("Pane Pilot") + 1).join('|'), each.entries);
         app.tap<ResultHandleButton>();
         EXPECT_FALSE(app.has<ResultHover>());
+    }
+}
+
+TEST(PhoneResults, TheMenuLeadsToTheSettingsAndThePacks)
+{
+    ResultsApp app(CountryId::Lithuania, AndroidPhone);
+    for (const auto &[entry, action, screen] : {std::tuple{lang().parameters, "SETTINGS", Screen::Settings},
+                                                {lang().packs, "CHOOSE PACKS", Screen::PackChoice}}) {
+        app.chooseInMenu(entry);
+        EXPECT_TRUE(isShown(screen));
+        EXPECT_THAT(app.takeAnalytics(), Contains(QString("event BUTTON CLICK|RESULT - %1|").arg(action)));
+        app.showResults();
     }
 }
 
