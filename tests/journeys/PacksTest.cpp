@@ -42,7 +42,7 @@ qsizetype currentIndex()
 /// A drag of `pixels` on the stage, to the left, that lasts long enough not to be a flick.
 void dragLeft(AppDriver &app, qreal pixels)
 {
-    const QPointF from(pixels > 0 ? 530 : 110, Globals::appCentre().y() - 100);
+    const QPointF from(pixels > 0 ? 490 : 110, Globals::appCentre().y() - 100);
     app.drag(from, from - QPointF(pixels / Globals::scaleFactor(), 0), 40);
     app.advance(1s);
 }

@@ -13,7 +13,8 @@ PackBenefitPart::PackBenefitPart(const Ref<Benefit> &benefit, quint32 value)
     addChild(benefitIcon(benefit->id, 90), {114, 24});
     markHigherLevel(this, value, {188, 34}, 28);
     const qreal size = Globals::isTablet() ? 24 : 28; // a phone shows the tiles at half their size
-    addChild(boldLabel(benefit->name().toUpper(), size, Palette::Blue, 260, 2, TextAlign::Center), {26, 130});
+    MobileText *name = boldLabel(benefit->name().toUpper(), size, Palette::Blue, 260, 2, TextAlign::Center);
+    addChild(name, {26, 130 - name->extraHeight() / 3});
     setTouchChildren(false);
     onTap(this, [benefit] { openBenefit(benefit); });
 }
