@@ -149,6 +149,9 @@ void CoverBenefits::onShow()
         clickLayout(int(m_iconRow->mapFromStage(touch.stagePos).x() / IconPitch));
     });
     clickLayout(0, 0ms);
+    // Most phones end above the row, or in the middle of it.
+    m_iconRow->setVisible(m_iconRow->mapToStage(m_iconRow->bounds().bottomLeft()).y()
+                          <= Stage::instance()->size().height());
 }
 
 void CoverBenefits::settled()

@@ -42,6 +42,9 @@ CoverAndroidPacks::CoverAndroidPacks(qreal width, qreal pitch)
 
 void CoverAndroidPacks::onShow()
 {
+    // The arrows' frames are cut off where they would leave the screen. Here they may stand free, and are made whole.
+    for (const qreal x : {-200.0, pitch() + 20})
+        addChild(buttonFrame(180, 180), {x, 280});
     onTap(addChild(new ArrowPreviousButton, {-180, 280}), [this] { turnTo(m_scroller->activePage() - 1); });
     onTap(addChild(new ArrowNextButton, {pitch() + 20, 280}), [this] { turnTo(m_scroller->activePage() + 1); });
 
