@@ -119,6 +119,30 @@ void settle()
         qFatal("The database does not answer");
 }
 
+void finishLoading()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    runEvents();
+}
+
+std::unique_ptr<QObject> FakeDevice::openSpeaker(QIODevice &source, int sampleRate)
+{
+    m_sound = &source;
+    m_sampleRate = sampleRate;
+    auto speaker = std::make_unique<QObject>();
+    connect(speaker.get(), &QObject::destroyed, this, [this] { m_sound = nullptr; });
+    return speaker;
+}
+
+QList<qint16> FakeDevice::hear(Milliseconds span)
+{
+    if (!m_sound)
+        return {};
+    QList<qint16> samples(span.count() * m_sampleRate / 1000);
+    m_sound->read(reinterpret_cast<char *>(samples.data()), samples.size() * qsizetype(sizeof(qint16)));
+    return samples;
+}
+
 void PrintTo(const QString &text, std::ostream *out)
 {
     *out << '"' << text.toStdString() << '"';

@@ -26,6 +26,8 @@ Config configOf(const QHash<QString, QString> &values);
 [[nodiscard]] bool waitUntil(const std::function<bool()> &condition);
 /// Runs the event loop until the database has answered everything and removed objects are freed.
 void settle();
+/// Waits for the pictures and sounds that are being read in the background, and hands them over.
+void finishLoading();
 
 /// A device that keeps to itself what would reach outside the process.
 class FakeDevice : public Device
@@ -36,11 +38,19 @@ public:
     bool hasActiveNetworkInterface(bool) const override { return online; }
     void watchNetwork() override { }
     void openUrl(const QUrl &url) override { openedUrls << url.toString(); }
+    std::unique_ptr<QObject> openSpeaker(QIODevice &source, int sampleRate) override;
     void quit() override { hasQuit = true; }
+
+    /// Plays the next `span` of what the application sends to the speaker. Empty while the speaker is closed.
+    QList<qint16> hear(Milliseconds span);
 
     bool online = true;
     QStringList openedUrls;
     bool hasQuit = false;
+
+private:
+    QIODevice *m_sound = nullptr;
+    int m_sampleRate = 0;
 };
 
 // How GoogleTest shows Qt's values.

@@ -27,24 +27,6 @@ QString beam(double from, double fromWidth, double to, double toWidth)
 
 } // namespace
 
-QList<Layer> layersOf(const TableRow &product)
-{
-    QList<Layer> layers;
-    for (const QString &word : product.text("build-up").split(' ', Qt::SkipEmptyParts)) {
-        layers << Layer{word.section(':', 0, 0), word.section(':', 1).toDouble()};
-        if (word.contains(':') && layers.last().millimetres <= 0)
-            product.fail(word + " has no thickness in millimetres");
-    }
-    if (thicknessOf(layers) == 0)
-        product.fail("the build-up has no glass");
-    return layers;
-}
-
-double thicknessOf(const QList<Layer> &layers)
-{
-    return std::transform_reduce(layers.begin(), layers.end(), 0.0, std::plus{}, std::mem_fn(&Layer::millimetres));
-}
-
 QString drawSection(const QList<Layer> &layers, double light)
 {
     const double scale = std::min(LargestScale, Room.width() / thicknessOf(layers));
@@ -56,7 +38,7 @@ QString drawSection(const QList<Layer> &layers, double light)
     double x = left;
     for (const Layer &layer : layers) {
         const QRectF box(x, Room.top(), widthOf(layer), Room.height());
-        if (layer.kind == "air" || layer.kind == "argon")
+        if (layer.isCavity())
             cavities += rect(layer.kind, box) + rect("spacer", box.adjusted(0, Room.height() - SpacerHeight, 0, 0));
         else
             solids += rect(layer.kind, box);

@@ -1,10 +1,12 @@
 #include "platform/device/Device.h"
 
 #include "platform/base/Logging.h"
+#include "platform/sound/speaker/Speaker.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QNetworkInformation>
 #include <QNetworkInterface>
 
@@ -60,6 +62,15 @@ void Device::openUrl(const QUrl &url)
 {
     if (!QDesktopServices::openUrl(url))
         qCWarning(lcApp) << "No program on this device opens links of the kind" << url.scheme();
+}
+
+std::unique_ptr<QObject> Device::openSpeaker(QIODevice &source, int sampleRate)
+{
+    QLibrary library(installPath("lib/speaker"));
+    const auto open = reinterpret_cast<decltype(&newSpeaker)>(library.resolve("newSpeaker"));
+    if (!open)
+        qCWarning(lcApp).noquote() << library.errorString();
+    return std::unique_ptr<QObject>(open ? open(&source, sampleRate) : nullptr);
 }
 
 void Device::quit()

@@ -48,6 +48,9 @@ public:
 
     /// Hands the address to the browser, store, dialler or mail program.
     virtual void openUrl(const QUrl &url);
+    /// Plays what it reads from `source`, one channel of 16-bit samples, for as long as the returned object lives.
+    /// Null on a device that has no speaker.
+    virtual std::unique_ptr<QObject> openSpeaker(QIODevice &source, int sampleRate);
     virtual void quit();
 
 signals:

@@ -14,10 +14,12 @@
 #include "mobile/app/view/parameter/ParameterViews.h"
 #include "mobile/app/view/result/ResultView.h"
 #include "mobile/app/view/result/Smart_ResultView.h"
+#include "mobile/app/view/simulator/NoiseLabView.h"
 #include "mobile/app/view/wizard/WizardViews.h"
 
 QList<Destination> allScreens()
 {
+    const auto simulator = ViewClass::inStagePixels<NoiseLabView, GetBackView>();
     return {
         {Screen::Home, ViewClass::of<SplashView>(), ViewClass::of<Smart_SplashView>()},
         {Screen::Results, ViewClass::of<ResultView>(), ViewClass::of<Smart_ResultView>()},
@@ -34,5 +36,6 @@ QList<Destination> allScreens()
         {Screen::PackInfo, ViewClass::of<PackInfoView>(), ViewClass::of<Smart_PackInfoView>()},
         {Screen::Benefits, ViewClass::of<BenefitsView>(), ViewClass::of<Smart_BenefitsView>()},
         {Screen::BenefitInfo, ViewClass::of<BenefitInfoView>(), ViewClass::of<Smart_BenefitInfoView>()},
+        {Screen::NoiseLab, simulator, simulator},
     };
 }
