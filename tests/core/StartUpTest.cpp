@@ -197,4 +197,11 @@ TEST(PictureRegistries, ShareWhatTheyHoldAndGiveAWhitePixelForTheRest)
     }
 }
 
+TEST(Configuration, TheSampleIsValid)
+{
+    Config config;
+    EXPECT_EQ(config.load(sourcePath("docs/sample-config.ini")), "");
+    EXPECT_EQ(config.serviceUrl(Config::MapsHost, "/maps").toString(), "https://maps.example.org/maps");
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "Images_smart.h"
 #include "Options.h"
 #include "scenes/Gallery.h"
+#include "support/WebServer.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -19,6 +20,7 @@ struct Request
     QDir folder;
     QString language;
     QRegularExpression only;
+    QString locatorHost;
 };
 
 bool shoot(const Scene &scene, const Layout &layout, bool turned, const Request &request)
@@ -30,6 +32,7 @@ bool shoot(const Scene &scene, const Layout &layout, bool turned, const Request 
 
     AppSetup setup = scene.setup;
     setup.layout = layout;
+    setup.config.insert(Config::LocatorHost, request.locatorHost);
     if (setup.language.isEmpty())
         setup.language = request.language;
     try {
@@ -77,8 +80,9 @@ int main(int argc, char *argv[])
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(2);
 
+    const StandInServer standIns;
     const Request request{parser.positionalArguments().first(), parser.value("language"),
-                          QRegularExpression(parser.value("only"))};
+                          QRegularExpression(parser.value("only")), standIns.host()};
     request.folder.mkpath(".");
     bool complete = true;
     for (const Layout &layout : layoutsFor(parser)) {

@@ -1,37 +1,44 @@
 #pragma once
 
-#include <QTcpServer>
-#include <QUrl>
+#include "standins/StandIns.h"
 
-#include <optional>
+#include <QTemporaryDir>
 
 /// An HTTP server on loopback whose answers a test decides.
-class WebServer : public QObject
+class WebServer : public HttpServer
 {
 public:
-    struct Request
-    {
-        QUrl url; ///< path and query
-        QByteArray body;
-    };
-    struct Answer
-    {
-        int status = 200;
-        QByteArray body;
-    };
     /// No answer leaves the request hanging. Without a handler, every request succeeds.
     using Handler = std::function<std::optional<Answer>(const Request &)>;
 
-    explicit WebServer(Handler handler = {});
-
-    /// As the configuration takes it.
-    QString host() const { return "127.0.0.1:" + QString::number(m_server.serverPort()); }
+    explicit WebServer(Handler handler = {})
+        : handler(std::move(handler))
+    {
+    }
 
     Handler handler;
     QList<Request> requests;
 
 private:
-    void read(QTcpSocket *socket);
+    std::optional<Answer> answer(const Request &request) override
+    {
+        requests << request;
+        return handler ? handler(request) : Answer();
+    }
+};
 
-    QTcpServer m_server;
+/// The stand-ins for the gateway, the maps services and the locator page, in the test's own process.
+class StandInServer : public WebServer
+{
+public:
+    StandInServer()
+        : WebServer([this](const Request &request) { return services.answer(request); })
+    {
+    }
+
+    /// The settings that lead the application here.
+    QHash<QString, QString> config() const { return StandIns::settingsFor(host()); }
+
+    QTemporaryDir mailFolder;
+    StandIns services{mailFolder.path()};
 };

@@ -67,22 +67,6 @@ public:
         putRaw(text.toUtf8());
     }
 
-    /// The list of arguments is an AMF 0 array, and each argument switches to AMF 3 by itself.
-    void putBody(const QVariant &body)
-    {
-        const bool isList = body.typeId() == QMetaType::QVariantList;
-        const QVariantList values = isList ? body.toList() : QVariantList{body};
-        if (isList) {
-            put(Amf0::StrictArray);
-            put(quint32(values.size()));
-        }
-        for (const QVariant &value : values) {
-            put(Amf0::SwitchToAmf3);
-            putValue(value);
-        }
-    }
-
-private:
     void putValue(const QVariant &value)
     {
         switch (value.typeId()) {
@@ -106,6 +90,7 @@ private:
         }
     }
 
+private:
     void putNumber(double number)
     {
         if (number >= -IntegerLimit && number < IntegerLimit && number == qint32(number)) {
@@ -414,7 +399,8 @@ private:
 QByteArray Amf::writePacket(const Message &message)
 {
     Writer body;
-    body.putBody(message.body);
+    body.put(Amf0::SwitchToAmf3);
+    body.putValue(message.body);
 
     Writer packet;
     packet.put(Amf3Version);

@@ -94,6 +94,7 @@ void PacksModel::loadBenefits()
 void PacksModel::loadPacks()
 {
     QObject *load = m_load.renew();
+    m_scoring.end(); // or this load's own calculation would announce it before it is complete
     m_country = ApplicationModel::currentCountry();
     m_loading = currentMarket();
     if (m_country && m_country->hasPacks()) {

@@ -34,7 +34,7 @@ MailPanel::MailPanel(qreal distance, Bitmap *background, const QString &title)
     setY(height);
 
     onTap(addChild(new Box({0, -height, width, height}, rgb(Palette::White, 0.4))), [this] { close(); });
-    addChild(new Box({0, 0, width, BandHeight}, rgb(Palette::DarkBlue)));
+    addChild(new Box({0, 0, width, BandHeight}, rgb(Palette::MutedBlue)));
     m_content = addChild(new Sprite, {std::floor((width - ContentWidth) / 2), 0});
     m_content->addChild(background);
     addHeading(title, 42);

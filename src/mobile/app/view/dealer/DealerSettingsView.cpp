@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr QRectF CardArea(190, 230, 900, 1100);
+
 /// Top to bottom.
 constexpr QString DealerSettings::*Texts[] = {
     &DealerSettings::dealerName,  &DealerSettings::dealerAddress, &DealerSettings::dealerTown,
@@ -19,7 +21,8 @@ constexpr QString DealerSettings::*Texts[] = {
 
 void DealerSettingsView::onShow()
 {
-    addChild(poolBmp("DealerSettingsBG"), {190, 230});
+    addChild(poolBmp("DealerSettingsBG"), CardArea.topLeft());
+    m_visual = addChild(poolBmp("DealerSettingsVisual"));
     addChoice(&DealerSettings::showDealerLocator, 300);
     addChoice(&DealerSettings::showDealerInfo, 440);
     for (const auto text : Texts) {
@@ -35,6 +38,9 @@ void DealerSettingsView::onShow()
 // Everything else is placed from the top-left corner.
 void DealerSettingsView::onResize()
 {
+    const QPointF free = (CardArea.bottomRight() + QPointF(Globals::appWidth(), Globals::appHeight())) / 2;
+    m_visual->centreOn(Globals::isLandscape() ? QPointF(free.x(), CardArea.center().y())
+                                              : QPointF(CardArea.center().x(), free.y()));
     m_accept->setPos({Globals::appWidth() - m_accept->width(), Globals::appHeight() - m_accept->height()});
 }
 

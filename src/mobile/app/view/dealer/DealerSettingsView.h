@@ -3,6 +3,7 @@
 #include "mobile/core/DealerSettings.h"
 #include "mobile/core/view/BasicSprite.h"
 
+class Bitmap;
 class InputText;
 
 /// The tablet's form for the reseller settings. A choice takes effect at once; OK takes over the texts,
@@ -18,5 +19,6 @@ private:
     void accept();
 
     QList<std::pair<InputText *, QString DealerSettings::*>> m_fields;
+    Bitmap *m_visual = nullptr;
     DisplayObject *m_accept = nullptr;
 };

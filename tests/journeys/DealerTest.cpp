@@ -1,0 +1,357 @@
+#include "mobile/app/component/dealer/ContactMail.h"
+#include "mobile/app/component/dealer/DealerButtons.h"
+#include "mobile/app/component/dealer/Share.h"
+#include "mobile/app/component/home/HomeButtons.h"
+#include "mobile/app/model/ApplicationModel.h"
+#include "mobile/app/model/CalculatorModel.h"
+#include "mobile/core/data/AMFRequest.h"
+#include "mobile/core/text/InputText.h"
+#include "platform/display/NativeTextField.h"
+#include "platform/net/Amf.h"
+#include "platform/net/Http.h"
+#include "support/LocatorPage.h"
+#include "support/Testing.h"
+#include "support/WebServer.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+void typeInto(AppDriver &app, const InputText *field, const QString &text)
+{
+    app.tap(field);
+    app.type(text);
+}
+
+TEST(MailAddress, MustStartLikeOneAndHoldNoControlCharacter)
+{
+    for (const char *text : {"a@abc.be", "A_b.c-9@a-c.museums", "a@abc.co.uk", "a@abc.be and 서울 "})
+        EXPECT_TRUE(Share::isMail(text)) << text;
+    for (const char *text : {"", "a@ab.be", "a@-bc.be", "a@ab-.be", "a@abc.b", "a+b@abc.be", " a@abc.be", "é@abc.be",
+                             "a@abc.be\nBcc: b@abc.be", "a@abc.be\r", "a@abc.be\t", "a@abc.be\u0085", "a@abc.be\u2028"})
+        EXPECT_FALSE(Share::isMail(text)) << text;
+}
+
+class Mailing : public LayoutTest
+{
+protected:
+    Mailing()
+    {
+        ApplicationModel::setCurrentSize(Facade::East, WindowSizeCode::None);
+        ApplicationModel::setCurrentHeatingType(HeatingType::Gas);
+        settle();
+    }
+
+    void openAndType(const QString &address)
+    {
+        showShare();
+        app.advance(500ms);
+        typeInto(app, app.find<InputText>(), address);
+    }
+
+    /// Taps Send and waits until the gateway has the call.
+    QVariantList send()
+    {
+        gateway.requests.clear();
+        app.tapText("Send");
+        EXPECT_TRUE(waitUntil([this] { return !gateway.requests.isEmpty(); }));
+        return Amf::readPacket(gateway.requests.first().body).value().first().body.toList();
+    }
+
+    void finishCalls()
+    {
+        EXPECT_TRUE(waitUntil([] { return !Http::instance()->findChild<AMFRequest *>(); }));
+        app.advance(500ms);
+    }
+
+    StandInServer gateway;
+    AppDriver app{{.layout = GetParam(),
+                   .country = CountryId::Belgium,
+                   .language = "KO",
+                   .database = fixture("roads.sql"),
+                   .config = gateway.config()}};
+};
+
+TEST_P(Mailing, TheGatewayGetsTheResultInOrder)
+{
+    const auto glazing = [](const char *name, const char *color, const char *url, int type) {
+        return QVariantMap{{"name", name}, {"color", color}, {"url", url}, {"window_type_id", type}};
+    };
+    const QVariantMap two = glazing("Two", "222222", "TWO", 2);
+    // clang-format off
+    QVariantList expected{
+        "jo@example.org ", "ko", "Belgium", "Heartland", "Midtown",
+        "작음", "", "작음", "작음", "Low", "단층", "가스", "100 m²",
+        "€ 375", "€ 11 250", "300 m³", "9 000 m³", "750 kg", "22 500 kg", "187 500 km", "40",
+        glazing("One", "111111", "ONE", 3), glazing("", "009edf", "", 0), two, two,
+        "Triple", "", "Double", "Double",
+    };
+    // clang-format on
+    Globals::dealerSettings() = {true, false, "Υαλικά", "Lane 1", "서울", "123", "site", "mail", "other"};
+
+    openAndType("jo@example.org ");
+    EXPECT_EQ(send(), expected);
+    finishCalls();
+    EXPECT_FALSE(app.has<Share>());
+
+    Globals::dealerSettings().showDealerInfo = true;
+    openAndType("jo@example.org ");
+    EXPECT_EQ(send(),
+              expected << "yes"
+                       << "Υαλικά"
+                       << "Lane 1"
+                       << "서울"
+                       << "123"
+                       << "site"
+                       << "mail");
+    finishCalls();
+    EXPECT_EQ(QDir(gateway.mailFolder.path()).entryList(QDir::Files).size(), 2);
+}
+
+TEST_P(Mailing, ThePanelStaysUsableUntilTheGatewayAgrees)
+{
+    openAndType("jo@example");
+    app.tapText("Send");
+    EXPECT_TRUE(app.find<InputText>()->showsError());
+    app.find<InputText>()->setText("jo@example.org");
+
+    app.device().online = false;
+    app.tapText("Send");
+    EXPECT_FALSE(Http::instance()->findChild<AMFRequest *>());
+    app.device().online = true;
+
+    const WebServer::Handler agree = gateway.handler;
+    const QByteArray fault = Amf::writePacket({"/1/onStatus", "null", QVariantMap{{"code", "Server.Busy"}}});
+    const std::optional<WebServer::Answer> answers[] = {WebServer::Answer{403}, WebServer::Answer{200, fault}, {}};
+    for (const auto &answer : answers) {
+        gateway.handler = [&](const auto &) { return answer; };
+        send();
+        if (!answer)
+            app.advance(Http::Timeout);
+        finishCalls();
+        ASSERT_TRUE(app.has<Share>());
+    }
+
+    gateway.handler = agree;
+    send();
+    finishCalls();
+    EXPECT_FALSE(app.has<Share>());
+}
+
+TEST_P(Mailing, AnAnswerToAClosedPanelLeavesTheNextOneAlone)
+{
+    gateway.handler = [this](const WebServer::Request &request) {
+        app.tapText("Cancel");
+        app.advance(500ms);
+        showShare();
+        return gateway.services.answer(request);
+    };
+    openAndType("jo@example.org");
+    send();
+    finishCalls();
+    EXPECT_EQ(app.find<InputText>()->text(), "");
+    EXPECT_EQ(ViewContainer::instance()->y(), -310);
+}
+
+TEST_P(Mailing, ThePanelHoldsTheScreenAndOutlivesIt)
+{
+    Globals::enableRotation();
+    const QSize size = app.stage().size();
+    showShare();
+    const NativeTextField *field = app.find<InputText>()->inputText();
+    EXPECT_GE(field->viewPort().top(), size.height() - 1);
+    app.advance(500ms);
+    EXPECT_LT(QLineF(field->viewPort().topLeft(), app.find<InputText>()->mapToStage({})).length(), 1);
+
+    app.show(Screen::Home);
+    if (!onPhone())
+        app.stage().turnDevice();
+    EXPECT_EQ(app.stage().size(), size);
+    app.takeAnalytics();
+    app.tap(Globals::appCentre());
+    app.tap(Globals::appCentre());
+    app.advance(500ms);
+    EXPECT_THAT(app.takeAnalytics(), IsEmpty()) << "the veil takes the touches";
+    EXPECT_FALSE(app.has<Share>());
+    EXPECT_EQ(ViewContainer::instance()->y(), 0);
+    EXPECT_TRUE(ViewContainer::instance()->isTouchEnabled());
+    app.stage().turnDevice();
+    EXPECT_EQ(app.stage().size(), onPhone() ? size : size.transposed());
+}
+
+ON_TABLET_AND_PHONE(Mailing);
+
+class InstallerLocator : public LayoutTest
+{
+protected:
+    static AppSetup world(const WebServer &server, const QString &changes = {})
+    {
+        return {.layout = GetParam(),
+                .country = CountryId::Belgium,
+                .database = fixture("roads.sql") + changes,
+                .config = {{Config::LocatorHost, server.host()}}};
+    }
+
+    static bool opens(AppDriver &app, const QString &address)
+    {
+        return waitUntil([&] { return !app.device().openedUrls.isEmpty(); })
+            && std::exchange(app.device().openedUrls, {}) == QStringList{address};
+    }
+};
+
+TEST_P(InstallerLocator, EachFormOfLinkDoesItsJob)
+{
+    const StandInServer server;
+    AppDriver app(world(server));
+    LocatorPage page(app);
+    ApplicationModel::app()->viaResult = true;
+    app.takeAnalytics();
+    app.show(Screen::Dealers);
+    page.waitUntilLive();
+    EXPECT_THAT(app.takeAnalytics(), ElementsAre("page DEALER LOCATOR"));
+    EXPECT_FALSE(ApplicationModel::app()->viaResult);
+
+    for (const auto &[link, opened] : {std::pair{"index.php?tel:", "tel:+15555550101"},
+                                       {"tel:", "tel:+15555550102"},
+                                       {"https:", "https://www.glazing.example/"}}) {
+        page.tapLink(link);
+        EXPECT_TRUE(opens(app, opened)) << link;
+    }
+
+    for (const auto &[link, opened] : {std::pair{"info@glazing.example", "mailto:info@glazing.example"},
+                                       {"mailto:feedback@studio.example", "mailto:feedback@studio.example"}}) {
+        page.tapLink(link);
+        ASSERT_TRUE(waitUntil([&] { return app.has<ContactMail>(); })) << link;
+        EXPECT_EQ(DealersView::mail(), link);
+        EXPECT_FALSE(app.find<DealersView>()->webView()->isAttached());
+        app.advance(500ms);
+        app.tapText("Send");
+        EXPECT_TRUE(opens(app, opened));
+        app.advance(500ms);
+        EXPECT_FALSE(app.has<ContactMail>());
+        page.waitUntilDrawn();
+    }
+
+    page.tapLink("index.php?back");
+    ASSERT_TRUE(waitUntil([&] { return app.view() != "DealersView"; }));
+    EXPECT_TRUE(isShown(Screen::Results));
+    EXPECT_EQ(server.requests.size(), 1) << "no link was followed by the web view";
+}
+
+TEST_P(InstallerLocator, APageMayRedirectAtFirstAndGetsItsValuesUnchanged)
+{
+    WebServer server([](const WebServer::Request &request) -> WebServer::Answer {
+        return {200,
+                request.url.path().endsWith("map_v1.php")
+                    ? "<script>location.replace('fallback.html')</script>"
+                    : "<link rel=icon href=data:,><script>function showMap(...values) { window.got = values }</script>",
+                "text/html"};
+    });
+    AppSetup setup =
+        world(server,
+              "UPDATE LANGUAGES SET code = 'INEN' WHERE id = 19; UPDATE COUNTRIES SET name = '서울 \"50%25\"';"
+              "UPDATE CITIES SET name = 'L''a\\' || char(10, 13, 8232) || '%27)'");
+    setup.language = "INEN";
+    AppDriver app(setup);
+    LocatorPage page(app);
+    app.show(Screen::Dealers);
+    page.waitUntilLoaded();
+    ASSERT_TRUE(waitUntil([&] { return page.evaluate("typeof showMap") == "function"; }));
+    EXPECT_EQ(server.requests[0].url.toString(), "/webtool/dealerlocator/map_v1.php?lang=EN&country=BE");
+
+    app.advance(1999ms);
+    EXPECT_FALSE(page.evaluate("'got' in window").toBool());
+    app.advance(1ms);
+    EXPECT_THAT(page.evaluate("got").toStringList(), ElementsAre("BE", "L'a\\\n\r\u2028%27)", "서울 \"50%25\""));
+
+    // A script's own moves count like touches, but open nothing local.
+    WebView *view = app.find<DealersView>()->webView();
+    for (const char *address : {"file:///etc/passwd", "FILE:///bin/sh", "javascript:alert(1)", "data:text/html,x"})
+        EXPECT_FALSE(view->allowsLocation(QUrl(address), true));
+    EXPECT_FALSE(view->allowsLocation(QUrl("tel:1"), false)) << "nor does a frame reach the system";
+    page.evaluate("location.href = 'file:///etc/passwd'");
+    page.evaluate("location.href = 'tel:112233'");
+    EXPECT_TRUE(opens(app, "tel:112233"));
+
+    if (!onPhone()) {
+        app.rotate();
+        EXPECT_EQ(view->viewPort(), QRectF(0, 0, 768, 1024));
+    }
+    view->runScript("location.href = 'mailto:a@b.example?attach=/etc/passwd'");
+    ASSERT_TRUE(waitUntil([&] { return app.has<ContactMail>(); }));
+    app.advance(500ms);
+    app.back();
+    EXPECT_TRUE(isShown(Screen::Home));
+    app.tapText("Send");
+    EXPECT_TRUE(opens(app, "mailto:a@b.example"));
+    app.advance(500ms);
+    EXPECT_FALSE(app.has<ContactMail>());
+}
+
+TEST_P(InstallerLocator, APageThatDoesNotLoadLeadsBackWithAMessage)
+{
+    auto server = std::make_unique<WebServer>();
+    AppDriver app(world(*server));
+    const auto expectWayBack = [&](const std::function<void()> &meanwhile) {
+        app.show(Screen::Dealers);
+        app.advance(100ms);
+        meanwhile();
+        ASSERT_TRUE(waitUntil([] { return isShown(Screen::Home); }));
+        EXPECT_TRUE(app.shows(lang().noconnection_txt));
+    };
+
+    server->handler = [](const auto &) { return std::nullopt; };
+    expectWayBack([&] {
+        EXPECT_TRUE(waitUntil([&] { return !server->requests.isEmpty(); }));
+        app.advance(DealersView::LoadTimeout);
+    });
+    server->handler = [](const auto &) { return WebServer::Answer{503, "Closed for repairs", "text/plain"}; };
+    expectWayBack([] {});
+    server.reset();
+    expectWayBack([] {});
+}
+
+ON_TABLET_AND_PHONE(InstallerLocator);
+
+TEST(ResellerForm, OnlyOkStoresTheSettings)
+{
+    AppDriver app(smallWorld());
+    const auto chosen = [&] {
+        QList<bool> states;
+        for (const BButton *button : app.findAll<BButton>())
+            states << button->active();
+        return states;
+    };
+    const QStringList texts{"Υαλικά, \"A\"", "Lane 1", "서울", "+32 9", "www.example.org", "@home", "a=b;c"};
+
+    app.tap<SettingsHomeButton>();
+    EXPECT_THAT(chosen(), ElementsAre(false, true, true, false));
+    app.tap<BButton>(0);
+    typeInto(app, app.find<InputText>(), "Lost");
+    app.back();
+    EXPECT_FALSE(app.shows("Find an installer"));
+    EXPECT_EQ(Globals::dealerSettings().dealerName, "");
+    app.restart();
+    EXPECT_TRUE(app.shows("Find an installer"));
+
+    app.tap<SettingsHomeButton>();
+    app.tap<BButton>(0);
+    app.tap<BButton>(3);
+    app.rotate();
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        typeInto(app, app.find<InputText>(i), texts[i]);
+    app.tapText("OK");
+    EXPECT_EQ(app.view(), "SplashView");
+
+    app.restart();
+    const DealerSettings &stored = Globals::dealerSettings();
+    EXPECT_EQ((QStringList{stored.dealerName, stored.dealerAddress, stored.dealerTown, stored.dealerTel,
+                           stored.dealerSite, stored.dealerMail, stored.dealerOther}),
+              texts);
+    app.tap<SettingsHomeButton>();
+    EXPECT_THAT(chosen(), ElementsAre(true, false, false, true));
+    EXPECT_THAT(app.texts(), testing::IsSupersetOf(texts));
+}
+
+} // namespace
