@@ -54,7 +54,8 @@ int main(int argc, char *argv[])
 
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0"); // the application scales itself, from real pixels
     WebView::prepareProcess();
-    QGuiApplication application(argc, argv);
+    int programNameOnly = 1; // Qt would take --platform for the name of one of its plugins
+    QGuiApplication application(programNameOnly, argv);
     QGuiApplication::setApplicationDisplayName("Pane Pilot");
     QGuiApplication::setDesktopFileName("pane-pilot");
 
