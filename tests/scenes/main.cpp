@@ -2,8 +2,8 @@
 
 #include "Images.h"
 #include "Images_smart.h"
-#include "Options.h"
 #include "scenes/Gallery.h"
+#include "support/LayoutOptions.h"
 #include "support/WebServer.h"
 
 #include <QCommandLineParser>
@@ -58,10 +58,8 @@ QList<Layout> layoutsFor(const QCommandLineParser &parser)
 {
     if (!parser.isSet("screen"))
         return {AndroidTablet, IosTablet, AndroidPhone, IosPhone};
-    Options options;
-    if (const QString problem = options.read(parser); !problem.isEmpty())
-        qFatal("%s", qPrintable(problem));
-    return {{options.device.screen, options.device.dpi, false}, {options.device.screen, options.device.dpi, true}};
+    const Layout asked = layoutFrom(parser);
+    return {{asked.screen, asked.dpi, false}, {asked.screen, asked.dpi, true}};
 }
 
 } // namespace
