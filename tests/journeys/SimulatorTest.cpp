@@ -206,6 +206,13 @@ TEST(Simulator, AfterLeavingNothingPlaysAlsoInMidLoad)
     EXPECT_THAT(lab.device().hear(10ms), IsEmpty());
 }
 
+TEST(Simulator, WithoutResourcesItHandsBackToTheBenefit)
+{
+    Lab lab(smallWorld());
+    lab.open();
+    EXPECT_EQ(lab.view(), "BenefitInfoView");
+}
+
 TEST(Simulator, ADamagedSoundIsSilentAndTheOthersPlay)
 {
     Lab lab(withOwnFiles());

@@ -7,7 +7,7 @@
 QObject *newSpeaker(QIODevice *source, int sampleRate)
 {
     // Long enough to outlast a slow frame, short enough for a switch to feel immediate.
-    constexpr qint64 BufferMicroseconds = 120'000;
+    constexpr qint64 BufferMicroseconds = 180'000;
 
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
     if (output.isNull())
