@@ -5,15 +5,18 @@ namespace {
 
 const AppSetup InGhent{.country = CountryId::Belgium};
 
-void startLoading(AppDriver &app)
-{
-    app.show(Screen::NoiseLab);
-    finishLoading();
-}
+/// An installation without the simulator's files, in which it never gets past loading.
+const AppSetup WithoutFiles{
+    .country = CountryId::Belgium,
+    .database = fixture("small.sql")
+        + "INSERT INTO DBSOLUTIONS (id) VALUES (1); UPDATE COUNTRIES SET dbSolution1 = 1, dbSolution2 = 1, dbSolution3 "
+          "= 1",
+};
 
 void open(AppDriver &app)
 {
-    startLoading(app);
+    app.show(Screen::NoiseLab);
+    finishLoading();
     app.advance(Clock::FrameInterval);
 }
 
@@ -30,7 +33,7 @@ auto choose(int noise, int thumbnail, qreal distance)
 
 const Scenes Simulator{
     {"NoiseLabView", InGhent, open, Scene::Tablet},
-    {"NoiseLabView-loading", InGhent, startLoading, Scene::Tablet},
+    {"NoiseLabView-loading", WithoutFiles, open, Scene::Tablet},
     {"NoiseLabView-outdoors", InGhent, choose(0, 4, 700), Scene::Tablet},
     {"NoiseLabView-indoors", InGhent, choose(2, 5, -700), Scene::Tablet},
 };
