@@ -8,7 +8,7 @@ find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(typefaces)
 foreach(file Lato-Regular Lato-Bold LiberationSans-Regular LiberationSans-Bold NanumGothic NanumGothicBold)
     find_file(FONT_${file} ${file}.ttf REQUIRED NO_DEFAULT_PATH
-        PATHS /usr/share/fonts/truetype PATH_SUFFIXES lato liberation liberation2 nanum)
+        PATHS /usr/share/fonts/truetype PATH_SUFFIXES lato liberation2 nanum)
     string(APPEND typefaces "<file alias=\"fonts/${file}.ttf\">${FONT_${file}}</file>\n")
 endforeach()
 file(CONFIGURE OUTPUT typefaces.qrc CONTENT "<RCC><qresource>\n${typefaces}</qresource></RCC>\n")

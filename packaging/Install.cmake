@@ -6,6 +6,6 @@ install(FILES packaging/pane-pilot.desktop DESTINATION share/applications)
 install(FILES ${INSTALLATION_DIR}/icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME pane-pilot.png)
 
 install(FILES README.md packaging/NOTICES.md docs/content.md DESTINATION share/doc/pane-pilot)
-foreach(package fonts-lato fonts-liberation fonts-nanum)
+foreach(package fonts-lato fonts-liberation2 fonts-nanum)
     install(FILES /usr/share/doc/${package}/copyright DESTINATION share/doc/pane-pilot RENAME ${package}.licence)
 endforeach()
