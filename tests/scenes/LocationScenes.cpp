@@ -53,6 +53,7 @@ const Scenes Location{
     {"NewLocationView-second-tab", {}, openTab(1, 1), Scene::Tablet},
     {"NewLocationView-third-tab", {}, openTab(2, 2), Scene::Tablet},
     {"NewLocationView-zoomed", {.country = CountryId::Belgium}, zoomIn, Scene::Tablet},
+    {"SimplePopup-location-not-found", {}, [](AppDriver &app) { app.tap<LocAutoButton>(); }},
     {"DDPopup-country", {}, openCountries},
     {"SimplePopup-no-country", {}, [](AppDriver &app) { app.tap<OverflowBottomButton>(); }},
 };
