@@ -2,9 +2,13 @@
 #include "mobile/app/component/wizard/QuestionPart.h"
 #include "mobile/app/component/wizard/QuestionScroller.h"
 #include "mobile/app/component/wizard/Questions.h"
+#include "mobile/app/model/ApplicationModel.h"
 #include "mobile/app/model/PacksModel.h"
 #include "mobile/core/Globals.h"
+#include "mobile/core/text/MobileText.h"
 #include "support/Testing.h"
+
+#include <QRegularExpression>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -163,6 +167,23 @@ TEST(Question, ItsSelectorTypeGivesItsAnswers)
         ASSERT_EQ(app.findAll<ToggleButton>().size(), answers) << selector;
         app.tap<ToggleButton>(answers - 1);
         EXPECT_EQ(firstAnswer(), quint32(answers - 1));
+    }
+}
+
+TEST(Question, ItsTextsFitTheCardInEveryLanguage)
+{
+    const AppDriver app({.country = CountryId::Belgium});
+    const QStringList keys = Lang::keys().filter(QRegularExpression("^ben_.*_[qa]_"));
+    for (const Ref<Language> &language : ApplicationModel::languages()) {
+        ApplicationModel::setCurrentLanguage(language);
+        settle();
+        for (const QString &key : keys) {
+            const bool isAnswer = key.contains("_a_");
+            const MobileText label(lang().text(key), isAnswer ? Typeface::GillSansBold : Typeface::GillSans,
+                                   isAnswer ? 24 : 32, 0, 320);
+            // Five lines is what a card with four answers leaves its question.
+            EXPECT_LE(label.lineTexts().size(), isAnswer ? 2 : 5) << qPrintable(language->code + ' ' + key);
+        }
     }
 }
 

@@ -1,18 +1,17 @@
 #include "mobile/app/component/parameter/Parameter.h"
 
-#include "mobile/app/component/Palette.h"
+#include "mobile/app/component/SidePanel.h"
 #include "mobile/app/component/button/EditorButtons.h"
 #include "mobile/app/component/parameter/Editors.h"
 #include "mobile/app/component/result/ResultButtons.h"
 #include "mobile/app/model/ApplicationModel.h"
 #include "mobile/core/Globals.h"
 #include "mobile/core/component/Scroller.h"
-#include "mobile/core/text/FittedText.h"
 #include "platform/display/Tween.h"
 
 namespace {
 
-constexpr qreal PanelWidth = 814;
+constexpr QRect Stretch(30, 30, 4, 4);
 constexpr qreal TabPitch = 150;
 
 // In the order of EditorKind.
@@ -39,14 +38,6 @@ Parameter::Parameter(std::function<void()> close)
 
 void Parameter::onShow()
 {
-    const bool landscape = Globals::isLandscape();
-    const qreal length = landscape ? 1120 : 1220;
-    addChild(scaledPoolBmp("ParametersBG", {58, 614, 680, 386}, PanelWidth, length));
-    addChild(scaledPoolBmp("SettingsBG", {30, 30, 4, 4}, 682, landscape ? 971 : 1171), {108, landscape ? 125.0 : 25.0});
-    addChild(scaledPoolBmp("SettingsSideBG", {30, 30, 4, 4}, 100, length - 48), {24, 24});
-    if (!landscape)
-        setRotation(-90);
-
     const EditorColumn pages = panelEditors(*ApplicationModel::currentCountry());
     buildContent(pages);
     buildTabs(pages);
@@ -55,18 +46,19 @@ void Parameter::onShow()
 
 void Parameter::buildContent(const EditorColumn &pages)
 {
-    const Layout &layout = Globals::isLandscape() ? Landscape : Portrait;
-    Sprite *upright = addChild(new Sprite);
-    if (!Globals::isLandscape()) {
-        upright->setRotation(90);
-        upright->setX(PanelWidth);
-    }
+    const bool landscape = Globals::isLandscape();
+    const Layout &layout = landscape ? Landscape : Portrait;
+    Sprite *upright = buildSidePanel(this, "ChangeSettingsIcon", lang().changesettings, layout.title);
 
-    upright->addChild(poolBmp("ChangeSettingsIcon"), layout.title);
-    upright->addChild(fittedText(lang().changesettings.toUpper(), Typeface::GillSansBold, 32, Palette::Blue, 540),
-                      layout.title + QPointF(72, 4));
+    // Between the frame and the content.
+    auto *ground = new Sprite;
+    addChildAt(ground, 1);
+    ground->addChild(scaledPoolBmp("SettingsBG", Stretch, 682, landscape ? 971 : 1171),
+                     {108, landscape ? 125.0 : 25.0});
+    ground->addChild(scaledPoolBmp("SettingsSideBG", Stretch, 100, sidePanelLength() - 48), {24, 24});
+
     m_stack = new Sprite;
-    m_stack->addChild(newEditors(pages, false), {0, Globals::isLandscape() ? 0 : editor::WindowSize::CompactHeadroom});
+    m_stack->addChild(newEditors(pages, false), {0, landscape ? 0 : editor::WindowSize::CompactHeadroom});
     upright->addChild(new Scroller(m_stack, layout.window.width(), layout.window.height(),
                                    {.paged = true, .showScrollBar = false, .noScroll = true}),
                       layout.window.topLeft());

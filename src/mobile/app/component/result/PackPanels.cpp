@@ -1,6 +1,7 @@
 #include "mobile/app/component/result/PackPanels.h"
 
 #include "mobile/app/component/Palette.h"
+#include "mobile/app/component/SidePanel.h"
 #include "mobile/app/component/carousel/CoverFlow.h"
 #include "mobile/app/component/carousel/CoverStrips.h"
 #include "mobile/app/component/pack/PackParts.h"
@@ -136,23 +137,13 @@ void Packs::build()
 
 void Packs::buildPanel()
 {
-    constexpr qreal PanelWidth = 814;
     // As the user sees them, from the top-left corner.
     constexpr QPointF Title(64, 48);
     const bool landscape = Globals::isLandscape();
     const QRectF window = landscape ? QRectF(62, 110, 720, 880) : QRectF(55, 108, 1110, 670);
     const QPointF button = landscape ? QPointF(245, 998) : QPointF(872, 693);
 
-    addChild(scaledPoolBmp("ParametersBG", {58, 614, 680, 386}, PanelWidth, landscape ? 1120 : 1220));
-    Sprite *upright = addChild(new Sprite);
-    if (!landscape) {
-        setRotation(-90);
-        upright->setRotation(90);
-        upright->setX(PanelWidth);
-    }
-    upright->addChild(poolBmp("ChangePackIcon"), Title);
-    upright->addChild(fittedText(lang().changepack.toUpper(), GillSansBold, 32, Palette::Blue, 600),
-                      Title + QPointF(72, 4));
+    Sprite *upright = buildSidePanel(this, "ChangePackIcon", lang().changepack, Title);
     upright->addChild(new Scroller(newCards(), window.width(), window.height(),
                                    {.direction = landscape ? Qt::Vertical : Qt::Horizontal, .deltaValue = 60}),
                       window.topLeft());
