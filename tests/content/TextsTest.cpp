@@ -122,16 +122,54 @@ TEST(Texts, NoScreenReadsAKeyThatTheLanguagesLeaveOut)
     }
 }
 
+/// Expects both weights of the language's typeface to draw the text, in either case.
+void expectGlyphs(const QString &text, quint32 languageId)
+{
+    const QString all = text + text.toUpper() + text.toLower();
+    QSet<QChar> letters(all.begin(), all.end());
+    letters.remove('\n');
+    for (const char *face : {Typeface::GillSans, Typeface::GillSansBold}) {
+        const QRawFont font = QRawFont::fromFont(Typeface::font(MobileText::typefaceFor(face, languageId), 26));
+        QString lacking;
+        std::ranges::copy_if(letters, std::back_inserter(lacking),
+                             [&](QChar letter) { return !font.supportsCharacter(letter); });
+        EXPECT_EQ(lacking, "") << qPrintable(font.familyName());
+    }
+}
+
 TEST(Texts, EveryLetterHasAGlyphInTheTypefaceOfItsLanguage)
 {
+    const Table descriptions = readTable(sourcePath("content/data/pack-descriptions.tsv"));
     for (const LanguageTexts &language : readLanguages(sourcePath("content"))) {
+        SCOPED_TRACE(qPrintable(language.code));
+        QString text = language.texts.values().join(' ');
+        for (const TableRow &row : descriptions) {
+            if (row.text("language") == language.code || row.text("language") == "EN")
+                text += row.text("description");
+        }
+        expectGlyphs(text, language.id);
+    }
+}
+
+TEST(Texts, NamesOfLanguagesAndPlacesHaveTheirGlyphsInEveryLanguage)
+{
+    const Table languages = readTable(sourcePath("content/data/languages.tsv"));
+    QString names;
+    for (const TableRow &row : languages + readTable(sourcePath("content/data/countries.tsv")))
+        names += row.text("name");
+    for (const TableRow &row : readTable(sourcePath("content/data/regions.tsv")))
+        names += row.text("name") + row.text("cities");
+
+    // Names stay as they are whatever the language, so they may rest on the typefaces that we ship as fallbacks.
+    for (const TableRow &language : languages) {
         for (const char *face : {Typeface::GillSans, Typeface::GillSansBold}) {
-            const QRawFont font = QRawFont::fromFont(Typeface::font(MobileText::typefaceFor(face, language.id), 26));
-            for (const auto &[key, text] : language.texts.asKeyValueRange()) {
-                QString lacking = text + text.toUpper() + text.toLower();
-                lacking.removeIf([&](QChar letter) { return letter == '\n' || font.supportsCharacter(letter); });
-                EXPECT_EQ(lacking, "") << qPrintable(language.code + ' ' + key + " in " + font.familyName());
+            const QFont font = Typeface::font(MobileText::typefaceFor(face, language.integer("id")), 26, names);
+            QString lacking = names;
+            for (const QString &family : font.families()) {
+                const QRawFont glyphs = QRawFont::fromFont(QFont(family, -1, font.weight()));
+                lacking.removeIf([&](QChar letter) { return glyphs.supportsCharacter(letter); });
             }
+            EXPECT_EQ(lacking, "") << qPrintable(language.text("code"));
         }
     }
 }

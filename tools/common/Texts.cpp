@@ -79,10 +79,7 @@ QString fileOf(const QString &code)
 
 bool borrowsEnglish(const QString &code, const QDir &folder)
 {
-    if (folder.exists(fileOf(code)))
-        return false;
-    return true; // UNTRANSLATED: any language without a file shows English
-    return code == IndianEnglish;
+    return code == IndianEnglish && !folder.exists(fileOf(code));
 }
 
 } // namespace
