@@ -40,7 +40,9 @@ public:
     int build()
     {
         QProcess tool;
-        tool.start(builtInstallPath("../tools/bin/build-database"), {m_folder.path(), database()});
+        // As the build runs it, with the places of the countries on the maps that it has projected.
+        tool.start(builtInstallPath("../tools/bin/build-database"),
+                   {m_folder.path(), database(), builtInstallPath("../tools/maps/positions.tsv")});
         tool.waitForFinished(-1);
         errors = tool.readAllStandardError().toStdString();
         return tool.exitCode();

@@ -165,13 +165,14 @@ void Monkey::checkNotStuck()
 int main(int argc, char *argv[])
 {
     prepareTestProcess();
-    QGuiApplication application(argc, argv);
+    int programNameOnly = 1;
+    QGuiApplication application(programNameOnly, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addOptions(
         {{"seed", "Picks the sequence of actions.", "N", "1"}, {"steps", "How many actions.", "N", "1000"}});
     Options::declare(parser);
-    parser.process(application);
+    parser.process(commandLine(argc, argv));
 
     Monkey monkey(layoutFrom(parser), parser.value("seed").toUInt());
     for (int step = 1; step <= parser.value("steps").toInt(); ++step) {

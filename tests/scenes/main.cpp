@@ -67,14 +67,15 @@ QList<Layout> layoutsFor(const QCommandLineParser &parser)
 int main(int argc, char *argv[])
 {
     prepareTestProcess();
-    QGuiApplication application(argc, argv);
+    int programNameOnly = 1;
+    QGuiApplication application(programNameOnly, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addPositionalArgument("DIR", "Where the pictures go.");
     parser.addOptions(
         {{"language", "The language to show.", "CODE"}, {"only", "Only the pictures whose names match.", "REGEX"}});
     Options::declare(parser); // of which --screen counts
-    parser.process(application);
+    parser.process(commandLine(argc, argv));
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(2);
 
