@@ -1,6 +1,7 @@
 #include "mobile/app/component/button/Buttons.h"
 #include "mobile/app/component/location/LocationButtons.h"
 #include "mobile/app/model/ApplicationModel.h"
+#include "mobile/app/view/popup/Preloader.h"
 #include "mobile/core/Globals.h"
 #include "scenes/Gallery.h"
 
@@ -54,6 +55,8 @@ const Scenes Location{
     {"NewLocationView-third-tab", {}, openTab(2, 2), Scene::Tablet},
     {"NewLocationView-zoomed", {.country = CountryId::Belgium}, zoomIn, Scene::Tablet},
     {"SimplePopup-location-not-found", {}, [](AppDriver &app) { app.tap<LocAutoButton>(); }},
+    // As an automatic location puts it up while it waits for the maps service.
+    {"Preloader", {}, [](AppDriver &app) { app.place(new Preloader(true)); }},
     {"DDPopup-country", {}, openCountries},
     {"SimplePopup-no-country", {}, [](AppDriver &app) { app.tap<OverflowBottomButton>(); }},
 };
