@@ -235,6 +235,32 @@ TEST_P(ResultScreens, TheRoseFollowsTheHeadingExceptUnderItsProductSheet)
     EXPECT_FALSE(app.device().headingSensor().isRegistered());
 }
 
+TEST_P(ResultScreens, TheRoseLabelsEachRunOfOneProductOnce)
+{
+    const auto labels = [](const ResultsApp &app) {
+        QStringList shown;
+        for (const CompassTextPart *label : app.findAll<CompassTextPart>())
+            shown << QString::number(label->rotation() + 45) + ' ' + label->url();
+        return shown;
+    };
+    {
+        const ResultsApp app(CountryId::Belgium, GetParam());
+        const QStringList same = proposedCodes();
+        ASSERT_EQ(same.count(same[North]), 4);
+        EXPECT_THAT(labels(app), ElementsAre("0 " + same[North], "180 " + same[North]));
+    }
+
+    const ResultsApp app(CountryId::France, GetParam());
+    App::setCurrentSummerValue(SummerLevel::Medium);
+    App::setCurrentHeatingType(HeatingType::Gas);
+    App::setCurrentSize(South, WindowSizeCode::ExtraLarge);
+    App::setCurrentSize(East, WindowSizeCode::None);
+    settle();
+    const QStringList mixed = proposedCodes();
+    ASSERT_EQ(QSet<QString>({mixed[North], mixed[South], mixed[West]}).size(), 3);
+    EXPECT_THAT(labels(app), ElementsAre("0 " + mixed[North], "180 " + mixed[South], "270 " + mixed[West]));
+}
+
 TEST_P(ResultScreens, AFacadeWithoutWindowsHasNoQuarterAndNoSheet)
 {
     ResultsApp app(CountryId::France, GetParam());
