@@ -23,10 +23,14 @@ public:
         : AppDriver({.layout = layout, .country = CountryId::Belgium})
     {
         PacksModel::choosePack(PacksModel::packs().at(packIndex));
+        takeAnalytics();
         show(screen);
         advance(1s);
-        takeAnalytics();
+        opening = takeAnalytics();
     }
+
+    /// What showing the screen sent.
+    QStringList opening;
 };
 
 QString selected(int packIndex)
@@ -227,6 +231,7 @@ TEST(PackCarousels, ALongDragChoosesOncePerLift)
 TEST(PackStrip, ItsArrowsChooseAtOnceAndStopAtTheEnds)
 {
     InBelgium app(AndroidPhone, Screen::PackChoice, 3);
+    EXPECT_THAT(app.opening, ElementsAre("page CHOOSE PACK")) << "it slides to the current pack, and keeps it";
     app.tap<ArrowNextButton>();
     app.tap<ArrowNextButton>();
     app.tap<ArrowPreviousButton>();
