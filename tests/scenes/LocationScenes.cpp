@@ -38,6 +38,13 @@ void zoomIn(AppDriver &app)
     app.pinch(Globals::appCentre() + QPointF(40, 260), 100, 290);
 }
 
+/// The gallery's device has no position sensor, so the search gives up.
+void waitInVainForAPosition(AppDriver &app)
+{
+    app.tap<LocAutoButton>();
+    app.advance(31s);
+}
+
 void openCountries(AppDriver &app)
 {
     choose(CountryId::Belgium)(app);
@@ -53,7 +60,7 @@ const Scenes Location{
     {"NewLocationView-second-tab", {}, openTab(1, 1), Scene::Tablet},
     {"NewLocationView-third-tab", {}, openTab(2, 2), Scene::Tablet},
     {"NewLocationView-zoomed", {.country = CountryId::Belgium}, zoomIn, Scene::Tablet},
-    {"SimplePopup-location-not-found", {}, [](AppDriver &app) { app.tap<LocAutoButton>(); }},
+    {"SimplePopup-location-not-found", {}, waitInVainForAPosition},
     {"DDPopup-country", {}, openCountries},
     {"SimplePopup-no-country", {}, [](AppDriver &app) { app.tap<OverflowBottomButton>(); }},
 };
