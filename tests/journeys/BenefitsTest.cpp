@@ -153,6 +153,7 @@ TEST(BenefitDetailScreen, InstallOpensTheStorePageOfThePlatformAndLanguage)
         const char *language;
         const char *link;
     } cases[] = {{AndroidTablet, "PT", Config::NoiseLabAndroidStorePT},
+                 {AndroidTablet, "ES", Config::NoiseLabAndroidStoreSP},
                  {AndroidTablet, "FR", Config::NoiseLabAndroidStoreFR},
                  {IosTablet, "PT", Config::NoiseLabIosStore}};
     for (const auto &each : cases) {

@@ -103,6 +103,42 @@ TEST_P(Home, ALocationThatArrivesLateBringsItsPacksAndItsOwnHome)
 
 ON_TABLET_AND_PHONE(Home);
 
+TEST(SiblingApps, EachOpensThePageOfItsPlatformLanguageAndCountry)
+{
+    using C = Config;
+    const struct
+    {
+        Layout layout;
+        quint32 country;
+        const char *language;
+        const char *entry;
+        const char *link;
+    } cases[] = {
+        {AndroidTablet, CountryId::Belgium, "EN", "Dorav NoiseLab", C::NoiseLabAndroidStoreFR},
+        {IosTablet, CountryId::Belgium, "ES", "Dorav NoiseLab", C::NoiseLabWebPage},
+        {AndroidPhone, CountryId::Belgium, "EN", "Atelier Dorav", C::AtelierGlassAndroidStore},
+        {IosPhone, CountryId::Belgium, "EN", "Atelier Dorav", C::AtelierGlassIosStoreUS},
+        {AndroidTablet, CountryId::France, "EN", "Atelier Dorav", C::AtelierGlassIosStoreFR},
+        {AndroidPhone, CountryId::Belgium, "EN", "DORAV Prism", C::PrismIosStoreFR},
+    };
+    for (const auto &each : cases) {
+        AppSetup setup = smallWorld(each.layout, each.country);
+        setup.language = each.language;
+        for (const char *key : {C::NoiseLabWebPage, C::NoiseLabAndroidStoreIT, C::NoiseLabAndroidStoreSP,
+                                C::NoiseLabAndroidStorePT, C::NoiseLabAndroidStoreFR, C::AtelierGlassIosStoreUS,
+                                C::AtelierGlassAndroidStore, C::AtelierGlassIosStoreFR, C::PrismIosStoreFR})
+            setup.config[key] = QString("https://apps.example/") + key;
+        AppDriver app(setup);
+        if (each.layout.isPhone()) {
+            app.tapText("Info & settings");
+            app.advance(200ms);
+        }
+        app.tapText("Norvane Dorav Apps");
+        app.tapText(each.entry);
+        EXPECT_THAT(app.device().openedUrls, ElementsAre(QString("https://apps.example/") + each.link)) << each.link;
+    }
+}
+
 TEST(TabletHome, ATurnRebuildsItOnceAndResetsTheHouse)
 {
     AppDriver app(smallWorld());

@@ -39,11 +39,11 @@ void zoomIn(AppDriver &app)
     app.pinch(Globals::appCentre() + QPointF(40, 260), 100, 290);
 }
 
-// Where the machine has a position source that never answers, the search waits out its time.
-void searchInVain(AppDriver &app)
+/// The gallery's device has no position sensor, so the search gives up.
+void waitInVainForAPosition(AppDriver &app)
 {
     app.tap<LocAutoButton>();
-    app.advance(30s);
+    app.advance(31s);
 }
 
 void openCountries(AppDriver &app)
@@ -61,7 +61,7 @@ const Scenes Location{
     {"NewLocationView-second-tab", {}, openTab(1, 1), Scene::Tablet},
     {"NewLocationView-third-tab", {}, openTab(2, 2), Scene::Tablet},
     {"NewLocationView-zoomed", {.country = CountryId::Belgium}, zoomIn, Scene::Tablet},
-    {"SimplePopup-location-not-found", {}, searchInVain},
+    {"SimplePopup-location-not-found", {}, waitInVainForAPosition},
     // As an automatic location puts it up while it waits for the maps service.
     {"Preloader", {}, [](AppDriver &app) { app.place(new Preloader(true)); }},
     {"DDPopup-country", {}, openCountries},
