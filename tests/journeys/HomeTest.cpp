@@ -3,6 +3,7 @@
 #include "mobile/app/model/PacksModel.h"
 #include "mobile/app/view/popup/AppsPopup.h"
 #include "mobile/app/view/popup/DDPopup.h"
+#include "mobile/core/text/MobileText.h"
 #include "support/Testing.h"
 
 using testing::ElementsAre;
@@ -149,6 +150,36 @@ TEST(TabletHome, ATurnRebuildsItOnceAndResetsTheHouse)
     EXPECT_THAT(app.takeAnalytics(), ElementsAre("page HOME"));
     EXPECT_EQ(app.find<HomeMainButton>()->width(), 460);
     EXPECT_EQ(ApplicationModel::currentGroundfloorSize(), 100);
+}
+
+/// Where the label that reads `text` lies on the stage.
+QRectF placeOfText(const AppDriver &app, const QString &text)
+{
+    for (const MobileText *label : app.findAll<MobileText>()) {
+        if (label->lineTexts().join(' ') == text)
+            return label->stageTransform().mapRect(label->bounds());
+    }
+    ADD_FAILURE() << qPrintable(text) << " is not shown";
+    return {};
+}
+
+TEST(TabletHome, OrStandsClearOfTheTwoHintsInEveryLanguageAndOrientation)
+{
+    AppDriver app({.country = CountryId::Belgium});
+    for (const bool turned : {false, true}) {
+        if (turned)
+            app.rotate();
+        for (const Ref<Language> &language : ApplicationModel::languages()) {
+            SCOPED_TRACE(qPrintable(language->code + (turned ? " turned" : "")));
+            ApplicationModel::setCurrentLanguage(language);
+            settle();
+            const QRectF before = placeOfText(app, lang().definemostsuitablepack);
+            const QRectF word = placeOfText(app, lang().or_);
+            const QRectF after = placeOfText(app, lang().selectdirectaccess);
+            EXPECT_LT(before.right(), word.left());
+            EXPECT_LT(word.right(), after.left());
+        }
+    }
 }
 
 } // namespace

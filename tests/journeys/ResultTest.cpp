@@ -184,6 +184,27 @@ TEST(Rose, ALanguageWithoutGlazingWordsLeavesTheProductsNameAlone)
         EXPECT_NE(picture->image().size(), QSize(1, 1));
 }
 
+TEST(ResultTexts, AWordJoinedAfterAnotherIsInLowerCaseButForAGermanNoun)
+{
+    const struct
+    {
+        const char *language;
+        const char *shareButton;
+        const char *savingsEntry;
+    } cases[] = {
+        {"EN", "Share result", "Savings & comfort"},
+        {"FR", "Partager résultat", "Économies & confort"},
+        {"DE", "Teilen Ergebnis", "Ersparnis & Komfort"},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.language);
+        EXPECT_TRUE(ResultsApp({.country = CountryId::France, .language = each.language}).shows(each.shareButton));
+        ResultsApp phone({.layout = AndroidPhone, .country = CountryId::France, .language = each.language});
+        phone.tap<ResultHandleButton>();
+        EXPECT_TRUE(phone.shows(each.savingsEntry));
+    }
+}
+
 TEST(Rose, OnIosItAllowsForTheTurnOfTheDisplay)
 {
     ResultsApp app(CountryId::France, IosTablet);
