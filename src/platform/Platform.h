@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Memory.h"
 #include "platform/device/Device.h"
 #include "platform/net/Http.h"
 #include "platform/sql/SqlEngine.h"
@@ -14,6 +15,7 @@ struct Platform
         , device(std::move(ownDevice))
         , sql(std::move(ownSql))
     {
+        mapLargeBuffersApart();
     }
 
     Clock clock;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QList>
-#include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -28,3 +28,6 @@ struct Measure
 /// The real time that `work` takes.
 double millisecondsOf(const std::function<void()> &work);
 double median(QList<double> samples);
+
+/// Takes the figures of one child process; its exit status.
+int runBenchChild(const QStringList &arguments);

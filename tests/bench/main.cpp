@@ -1,4 +1,5 @@
 // bench [NAME...]: measures the application on the built installation, and prints a line "name value" for each figure.
+// Some figures are taken in a child process of this program, started as `bench --child NAME`.
 
 #include "bench/Bench.h"
 #include "support/TestEnvironment.h"
@@ -25,6 +26,8 @@ try {
     prepareTestProcess();
     const QGuiApplication application(argc, argv);
     const QStringList wanted = QCoreApplication::arguments().mid(1);
+    if (wanted.value(0) == "--child")
+        return runBenchChild(wanted.mid(1));
     for (const Measure *measure : std::as_const(Measure::all())) {
         if (wanted.isEmpty() || wanted.contains(measure->name))
             std::printf("%s %s\n", qPrintable(measure->name), qPrintable(QString::number(measure->take(), 'f', 2)));

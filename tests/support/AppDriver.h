@@ -6,6 +6,8 @@
 #include "platform/display/Stage.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
+
 class Main;
 
 /// A device that the application runs on in a test.
@@ -39,6 +41,7 @@ struct AppSetup
     std::optional<GeoPosition> position;
     std::optional<qreal> heading;
     QString systemSettings; ///< the text of the iOS settings file
+    QString storage;        ///< private storage that an earlier run has left; else a new folder
 };
 
 /// Runs the whole application in a temporary folder, on a clock that only advance() moves, and
@@ -56,7 +59,10 @@ public:
 
     Stage &stage() { return *m_stage; }
     FakeDevice &device() { return static_cast<FakeDevice &>(*m_platform->device); }
-    QString storagePath(const QString &name = {}) const { return m_folder.filePath("storage/" + name); }
+    QString storagePath(const QString &name = {}) const
+    {
+        return QDir(m_setup.storage.isEmpty() ? m_folder.filePath("storage") : m_setup.storage).filePath(name);
+    }
     QString installPath(const QString &name = {}) const;
 
     void press(QPointF pos, int finger = 0);
