@@ -89,6 +89,7 @@ TEST(Amf, TheReaderRefusesWhatIsDamagedOrWithoutBounds)
         "11 0a 05",
         "07 0000",
         "11 7f",
+        "11 0a 13 01 01 0401", // a member of a class without a name, which no record could say again
         doubling,
     };
     for (const QByteArray &value : cases)

@@ -366,8 +366,11 @@ private:
         const quint32 memberCount = head >> 4;
         count(memberCount);
         Traits traits{.isDynamic = (head & IsDynamic) != 0};
-        while (traits.members.size() < memberCount)
+        while (traits.members.size() < memberCount) {
             traits.members << takeText();
+            if (traits.members.last().isEmpty())
+                throw Damaged(); // a member of a class has a name; an empty one would end a record's members
+        }
         return m_traits.emplace_back(traits);
     }
 
