@@ -152,6 +152,28 @@ TEST(TabletHome, ATurnRebuildsItOnceAndResetsTheHouse)
     EXPECT_EQ(ApplicationModel::currentGroundfloorSize(), 100);
 }
 
+TEST(TabletHome, TheGuideTakesTheSettingsButtonsPlaceWhereThereIsNone)
+{
+    for (const Layout &layout : {AndroidTablet, IosTablet}) {
+        AppDriver app(smallWorld(layout));
+        for (const bool turned : {false, true}) {
+            if (turned)
+                app.rotate();
+            const auto *button = app.find<GuideHomeButton>();
+            const QRectF guide = button->stageTransform().mapRect(button->bounds()); // in stage pixels
+            const QRectF screen(QPointF(), app.stage().size());
+            EXPECT_EQ(guide.right(), screen.right()) << layout.name().toStdString();
+            if (layout.ios) {
+                EXPECT_FALSE(app.has<SettingsHomeButton>());
+                EXPECT_GT(guide.top(), screen.bottom() - guide.height()) << "in the footer";
+            } else {
+                EXPECT_TRUE(app.has<SettingsHomeButton>());
+                EXPECT_EQ(guide.top(), 0) << "in the corner";
+            }
+        }
+    }
+}
+
 /// Where the label that reads `text` lies on the stage.
 QRectF placeOfText(const AppDriver &app, const QString &text)
 {

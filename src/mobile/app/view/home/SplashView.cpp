@@ -25,6 +25,12 @@ struct SplashView::Layout
 
 namespace {
 
+/// On iOS the reseller settings are made in the system settings.
+bool showsSettingsButton()
+{
+    return Device::canListNetworkInterfaces();
+}
+
 constexpr qreal FooterHeight = 86;
 
 QString backgroundKey(bool packs)
@@ -86,8 +92,11 @@ void SplashView::build()
     buildEntries(centred, layout);
     buildFooter();
 
+    // Where the footer has no settings button, the guide takes its place at the footer's right end.
     auto *guide = new GuideHomeButton;
-    assign(Entry::Guide, addChild(guide, {Globals::appWidth() - guide->width(), 0}));
+    const QPointF corner(Globals::appWidth() - guide->width(), 0);
+    const QPointF footerEnd(corner.x(), Globals::appHeight() - (FooterHeight + guide->height()) / 2);
+    assign(Entry::Guide, addChild(guide, showsSettingsButton() ? corner : footerEnd));
 }
 
 void SplashView::onResize()
@@ -153,8 +162,7 @@ void SplashView::buildFooter()
     add(Entry::Apps, 400, AppsLabel);
     add(Entry::Disclaimer, 320, lang().disclaimer);
 
-    // On iOS the reseller settings are made in the system settings.
-    if (Device::canListNetworkInterfaces()) {
+    if (showsSettingsButton()) {
         auto *settings = new SettingsHomeButton;
         footer->addChild(settings, {Globals::appWidth() - settings->width(), 0});
         onTap(settings, [] { showScreen(Screen::DealerSettings); });
