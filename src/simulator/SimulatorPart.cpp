@@ -29,7 +29,7 @@ void SimulatorPart::loadPicture(const QString &url, qreal height, std::function<
     const int pixels = qRound(height);
     inBackground(
         lifetime(), [file, pixels] { return readPicture(file, pixels); },
-        [file, pixels, place](const QImage &image) {
+        [file, pixels, place = std::move(place)](const QImage &image) {
             if (image.isNull()) {
                 qCWarning(lcApp).noquote() << file << "cannot be read as a picture";
                 return;

@@ -10,6 +10,8 @@
 #include <QCommandLineParser>
 #include <QDir>
 
+#include <unistd.h>
+
 namespace {
 
 TEST(ScreenMetrics, FollowResolutionAndDensity)
@@ -79,6 +81,40 @@ TEST(FirstRun, CopiesOnceAndIsRepairedAfterAFailedCopy)
     app.restart();
     EXPECT_FALSE(app.has<StartupProblemView>());
     EXPECT_TRUE(QFileInfo(app.storagePath("sheet.html")).isFile());
+
+    // A copy killed half-way leaves no settings, a file that never arrived and a database cut short.
+    app.stop();
+    QFile::remove(app.storagePath("nrvv2.ini"));
+    QFile::remove(app.storagePath("sheet.html"));
+    QFile database(app.storagePath("myDB.db"));
+    ASSERT_TRUE(database.resize(database.size() / 2));
+    app.start();
+    EXPECT_FALSE(app.has<StartupProblemView>());
+    EXPECT_TRUE(QFileInfo(app.storagePath("sheet.html")).isFile());
+    const auto contents = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    EXPECT_EQ(contents(app.storagePath("myDB.db")), contents(app.installPath("myDB.db")));
+}
+
+TEST(StartUp, AReadOnlyDataFolderIsNamedOnScreen)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes into a read-only folder";
+    AppDriver app(smallWorld());
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner;
+    for (const bool firstRun : {false, true}) {
+        app.stop();
+        if (firstRun) {
+            QDir(app.storagePath()).removeRecursively();
+            QDir().mkpath(app.storagePath());
+        }
+        QFile::setPermissions(app.storagePath(), readOnly);
+        app.start();
+        EXPECT_TRUE(app.texts().join(' ').contains("cannot be written")) << firstRun;
+        QFile::setPermissions(app.storagePath(), readOnly | QFile::WriteOwner);
+    }
 }
 
 TEST(FirstRun, LeavesTheInstallationWholeWhenTheStorageFolderIsTheInstallation)

@@ -26,7 +26,7 @@ QString takeLocale(Catalog &catalog)
     static const QRegularExpression language(R"(^Language: *(\S+))", QRegularExpression::MultilineOption);
 
     const bool hasHeader = !catalog.entries.isEmpty() && catalog.entries.first().key.isEmpty();
-    const QString locale = hasHeader ? language.match(catalog.entries.takeFirst().text).captured(1) : QString();
+    QString locale = hasHeader ? language.match(catalog.entries.takeFirst().text).captured(1) : QString();
     if (locale.isEmpty())
         throw ContentError(catalog.file, 1, "the header names no Language");
     return locale;

@@ -113,7 +113,7 @@ private:
 
     Table productsOf(const TableRow &row) const
     {
-        const Table products = content.products.findAll(row, "products");
+        Table products = content.products.findAll(row, "products");
         if (products.isEmpty())
             row.fail("no products are named");
         return products;
@@ -132,7 +132,7 @@ private:
     Table ladder(const QString &name) const
     {
         const TableRow &range = ranges.find(name, country);
-        const Table products = productsOf(range);
+        Table products = productsOf(range);
         if (!std::ranges::equal(products, std::array{1, 2, 3}, {}, [](auto &each) { return each.integer("power"); }))
             range.fail("this range needs three products, of power 1, 2 and 3");
         return products;

@@ -44,7 +44,7 @@ void writeMp3(const QString &encoder, const Signal &signal, const QString &path)
     process.start(encoder,
                   {"--quiet", "-r", "--little-endian", "-s", QString::number(SampleRate / 1000.0), "-m", "m", "-b",
                    "96", "--noreplaygain", "-", encoded});
-    process.write(reinterpret_cast<const char *>(samples.data()), qint64(samples.size() * sizeof(qint16)));
+    process.write(reinterpret_cast<const char *>(samples.data()), qint64(samples.size()) * qint64(sizeof(qint16_le)));
     process.closeWriteChannel();
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         throw ContentError(path, "cannot be encoded: " + process.readAllStandardError());

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <filesystem>
 
@@ -42,7 +43,9 @@ QString SystemSettings::text(const QString &entry) const
 
 bool Storage::prepare()
 {
-    if (!QDir().mkpath(Device::instance()->storagePath()))
+    // A folder that an earlier run filled may have become read-only since: then no choice would be kept.
+    const QString folder = Device::instance()->storagePath();
+    if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable())
         return false;
     // The conventional mark by which backup programs pass a folder over.
     QFile tag(Device::instance()->storagePath("CACHEDIR.TAG"));

@@ -35,7 +35,7 @@ private:
 
 namespace Storage {
 
-/// Creates the private storage folder and keeps it out of the device's backups.
+/// Creates the private storage folder and keeps it out of the device's backups. False where it cannot be written.
 bool prepare();
 /// Copies a file, or what a folder holds, from the installation into the root of the private storage,
 /// replacing files of the same names. Returns what went wrong; empty when everything has arrived.

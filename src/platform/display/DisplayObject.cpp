@@ -75,19 +75,19 @@ QTransform DisplayObject::transform() const
 QTransform DisplayObject::projection() const
 {
     QPointF offset;
-    const Sprite *viewer = m_parent;
-    for (; viewer && !viewer->perspective(); viewer = viewer->parentSprite())
+    for (const Sprite *viewer = m_parent; viewer; viewer = viewer->parentSprite()) {
+        if (const std::optional<Sprite::Perspective> &perspective = viewer->perspective()) {
+            const QPointF centre = perspective->centre - offset;
+            const qreal focalLength = perspective->focalLength;
+            const qreal turn = qDegreesToRadians(m_rotationY);
+            const QTransform aboutCentre(std::cos(turn), 0, -std::sin(turn) / focalLength, //
+                                         0, 1, 0,                                          //
+                                         x() - centre.x(), y() - centre.y(), 1 + m_z / focalLength);
+            return aboutCentre * QTransform::fromTranslate(centre.x(), centre.y());
+        }
         offset += viewer->pos();
-    if (!viewer)
-        return QTransform::fromTranslate(x(), y());
-
-    const QPointF centre = viewer->perspective()->centre - offset;
-    const qreal focalLength = viewer->perspective()->focalLength;
-    const qreal turn = qDegreesToRadians(m_rotationY);
-    const QTransform aboutCentre(std::cos(turn), 0, -std::sin(turn) / focalLength, //
-                                 0, 1, 0,                                          //
-                                 x() - centre.x(), y() - centre.y(), 1 + m_z / focalLength);
-    return aboutCentre * QTransform::fromTranslate(centre.x(), centre.y());
+    }
+    return QTransform::fromTranslate(x(), y());
 }
 
 QTransform DisplayObject::stageTransform() const

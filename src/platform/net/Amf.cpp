@@ -235,7 +235,7 @@ private:
         const qsizetype index = table.size();
         const qsizetype countBefore = m_valueCount;
         table.emplace_back();
-        const QVariant value = read();
+        QVariant value = read();
         table[index] = {value, m_valueCount - countBefore};
         return value;
     }

@@ -62,16 +62,16 @@ void ScreenFrame::build()
     if (!m_parts.title.isEmpty())
         buildTitles();
     if (m_parts.step)
-        buildBar();
+        buildBar(*m_parts.step);
     buildCorners();
 }
 
-void ScreenFrame::buildBar()
+void ScreenFrame::buildBar(Step step)
 {
     const QPointF pos = Globals::isTablet() ? Globals::appCentre() + places().bar
                                             : QPointF((Globals::appWidth() - PhoneBarWidth) / 2, 0);
     Breadcrumbs *bar = addChild(new Breadcrumbs(m_parts.subStep.has_value()), pos);
-    bar->highlight(*m_parts.step);
+    bar->highlight(step);
     if (m_parts.subStep)
         bar->highlight(*m_parts.subStep);
 }

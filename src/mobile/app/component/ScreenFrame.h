@@ -45,7 +45,7 @@ private:
     void onShow() override;
     Places places() const;
     void build();
-    void buildBar();
+    void buildBar(Step step);
     void buildTitles();
     void buildCorners();
 

@@ -48,7 +48,7 @@ QString PictureRegistry::fileOf(const QString &name) const
     if (name.contains('/'))
         return {};
     for (const char *ending : {".png", DoubleSizeEnding}) {
-        if (const QString file = resourcePath("art/" + m_set + '/' + name + ending); QFile::exists(file))
+        if (QString file = resourcePath("art/" + m_set + '/' + name + ending); QFile::exists(file))
             return file;
     }
     return {};

@@ -176,6 +176,8 @@ void NoiseLabView::ChangeBackImage(qsizetype glazing)
 void NoiseLabView::ChangeSong(qsizetype noise)
 {
     m_noise = noise;
+    if (!m_player) // it comes with the opening
+        return;
     const std::deque<Sound> &sounds = m_filtered ? tabBackImage[m_glazing]->tabSongFilter : m_outdoorSounds;
     m_player->loop(sounds[noise], m_player->position());
 }
