@@ -199,8 +199,9 @@ int screensChild()
     if (qEnvironmentVariableIsSet("BENCH_GROWTH_BY_SCREEN")) {
         for (const Screen screen : TabletScreens) {
             const double start = residentMb("VmRSS:");
-            for (int step = 0; step < 100; ++step) {
+            for (int step = 0; step < 400; ++step) {
                 app.show(step % 2 ? Screen::Home : screen);
+                finishLoading();
                 app.advance(1s);
             }
             std::fprintf(stderr, "growth with %s: %.1f MB\n", qPrintable(app.view()), residentMb("VmRSS:") - start);
@@ -213,6 +214,7 @@ int screensChild()
         app.show(TabletScreens[step % std::size(TabletScreens)]);
         app.advance(1s);
     }
+    finishLoading(); // what the simulator still reads for screens that are gone
     print("growth_mb", residentMb("VmRSS:") - before);
     return 0;
 }
