@@ -21,9 +21,11 @@ install_packages() {
 }
 
 # build PRESET [TARGET...]
+# CI treats warnings as errors. Elsewhere a tree keeps the choice it was configured with: changing it would
+# rebuild everything.
 build() {
     local preset=$1
     shift
-    cmake --preset "$preset" --log-level=WARNING -DPANEPILOT_WERROR="${CI:-OFF}" >/dev/null
+    cmake --preset "$preset" --log-level=WARNING ${CI:+-DPANEPILOT_WERROR=ON} >/dev/null
     cmake --build --preset "$preset" --target "${@:-all}"
 }

@@ -15,6 +15,7 @@ CREATE TABLE COUNTRIES (
     x REAL, y REAL,                        -- the top-left corner of the country's shape on its continent's map
     dbSolution1 INTEGER, dbSolution2 INTEGER, dbSolution3 INTEGER, isRatr
 );
+CREATE INDEX COUNTRIES_code ON COUNTRIES (country_code);
 
 -- Climate regions, with the default window sizes and summer level.
 CREATE TABLE NRV_REGIONS (
@@ -30,6 +31,7 @@ CREATE TABLE CITIES (id INTEGER PRIMARY KEY, name TEXT, _name TEXT, region_id IN
 CREATE INDEX CITIES_region ON CITIES (region_id, _name);
 
 CREATE TABLE HOUSE_TYPES (id INTEGER PRIMARY KEY, name TEXT, size INTEGER, country_id INTEGER);
+CREATE INDEX HOUSE_TYPES_country ON HOUSE_TYPES (country_id, size);
 
 CREATE TABLE PRODUCTS (
     id INTEGER PRIMARY KEY, name TEXT,
@@ -67,6 +69,7 @@ CREATE TABLE PACKS (
     id INTEGER PRIMARY KEY, name TEXT, value INTEGER, country_id INTEGER, nrv_region_id INTEGER,
     lang_id INTEGER, description_EN TEXT, description_LANG TEXT, description_LANG2 TEXT
 );
+CREATE INDEX PACKS_country ON PACKS (country_id, value);
 
 CREATE TABLE PACKBENEFITS (
     id INTEGER PRIMARY KEY, pack_id INTEGER, benefit_id INTEGER, value INTEGER, weight INTEGER
@@ -77,6 +80,7 @@ CREATE TABLE QUESTIONS (
     id INTEGER PRIMARY KEY, country_id INTEGER, benefit_id INTEGER, selector_type INTEGER,
     question_1 TEXT, question_2 TEXT, answer_1 TEXT, answer_2 TEXT, answer_3 TEXT, answer_4 TEXT, value INTEGER
 );
+CREATE INDEX QUESTIONS_country ON QUESTIONS (country_id, benefit_id);
 
 -- The glazings of the acoustic simulator.
 CREATE TABLE DBSOLUTIONS (

@@ -360,7 +360,9 @@ TEST_F(ShippedData, IsSmallAndNeverScannedForAResult)
 {
     EXPECT_LT(QFileInfo(builtInstallPath("myDB.db")).size(), 10'000'000);
 
-    for (const quint32 country : {CountryId::France, CountryId::Spain, CountryId::India, CountryId::Egypt}) {
+    // Every road, and the Korean query, which takes all the products of a façade.
+    for (const quint32 country : {CountryId::France, CountryId::Spain, CountryId::Russia, CountryId::India,
+                                  CountryId::Korea, CountryId::Egypt}) {
         m_models.chooseLocation(country);
         m_models.sql().statements.clear();
         figures();

@@ -68,7 +68,7 @@ TEST(BenefitFlow, ATapOnATurnedCardHitsTheCardThatIsSeenThere)
         app.advance(1s);
     };
 
-    // The second card's face ends 515 right of the middle. Were it flat and not set back, it would reach to 546.
+    // The second card's face ends 508 right of the middle. Were it flat and not set back, it would reach to 546.
     tapAndRest(Globals::appCentre() + QPointF(535, 0));
     EXPECT_EQ(flow->selectedIndex(), 2);
     // Just beside the face of the middle card, where its picture has only shadow.
@@ -82,6 +82,25 @@ TEST(BenefitFlow, ATapOnATurnedCardHitsTheCardThatIsSeenThere)
     app.rotate();
     EXPECT_EQ(app.find<CoverBenefits>()->selectedIndex(), 0);
     EXPECT_THAT(app.takeAnalytics(), IsEmpty());
+}
+
+// A phone's shorter focal length turns the cards more: the neighbour's lower edge rises by some 40 units.
+TEST(BenefitFlow, OnAPhoneATurnedCardTakesTapsOnlyWhereItIsSeen)
+{
+    AppDriver app(smallOffer(IosPhone));
+    app.show(Screen::Benefits);
+    app.takeAnalytics();
+    const qreal top = Globals::appCentre().y() - 260;
+
+    app.tap({600, top + 650});
+    app.advance(1s);
+    EXPECT_THAT(app.takeAnalytics(), IsEmpty()) << "below the second card, which ends 630 down there";
+    EXPECT_EQ(app.find<CoverBenefits>()->selectedIndex(), 0);
+
+    app.tap({600, top + 400});
+    app.advance(1s);
+    EXPECT_THAT(app.takeAnalytics(), ElementsAre(clicked("BENEFITS - " + lang().ben_1)));
+    EXPECT_EQ(app.find<CoverBenefits>()->selectedIndex(), 1);
 }
 
 TEST(BenefitFlow, BenefitsWhosePositionsClashAllGetACard)
@@ -134,6 +153,7 @@ TEST(BenefitDetailScreen, InstallOpensTheStorePageOfThePlatformAndLanguage)
         const char *language;
         const char *link;
     } cases[] = {{AndroidTablet, "PT", Config::NoiseLabAndroidStorePT},
+                 {AndroidTablet, "ES", Config::NoiseLabAndroidStoreSP},
                  {AndroidTablet, "FR", Config::NoiseLabAndroidStoreFR},
                  {IosTablet, "PT", Config::NoiseLabIosStore}};
     for (const auto &each : cases) {

@@ -159,13 +159,11 @@ TEST_P(Editors, AWindowSizeChangesItsOwnRowOnly)
     EXPECT_EQ(Model::currentSize(Facade::East), WindowSizeCode::None);
 }
 
-ON_TABLET_AND_PHONE(Editors);
-
-TEST(WindowsEditor, LowComfortHoldsThePerformanceAtHigh)
+TEST_P(Editors, LowComfortHoldsThePerformanceAtHigh)
 {
-    AppDriver app(world(AndroidTablet, CountryId::France, 1, EveryOption));
+    AppDriver app(world(GetParam(), CountryId::France, 1, EveryOption));
     app.place(new editor::Windows);
-    app.place(new editor::Comfort, {1000, 0});
+    app.place(new editor::Comfort, {0, 700});
     const auto *lowPerformance = app.find<ToggleButton>(2);
     const auto *lowComfort = app.find<ToggleButton>(6);
     ASSERT_FALSE(Model::currentTripleDouble());
@@ -185,6 +183,8 @@ TEST(WindowsEditor, LowComfortHoldsThePerformanceAtHigh)
     app.tapText(lang().simple);
     EXPECT_TRUE(Model::currentAllGlassEqual()) << "both blocks can be reached";
 }
+
+ON_TABLET_AND_PHONE(Editors);
 
 TEST(WindowsEditor, TheRuleAlsoHoldsUnseenButNotInKorea)
 {
@@ -234,27 +234,38 @@ TEST(ParameterScreens, ARotationKeepsWhatWasEntered)
 
 TEST(SettingsPanel, ItsTabsBringEachEditorWithinReachInBothOrientations)
 {
-    for (const bool portrait : {false, true}) {
-        AppDriver app(world(AndroidTablet, CountryId::Korea, 2));
-        if (portrait)
-            app.rotate();
-        int closed = 0;
-        app.place(new Parameter([&] { ++closed; }), {100, portrait ? 1000.0 : 100.0});
-        const auto *guide = app.find<Guide2Button>();
-        EXPECT_EQ(app.stage().objectAt(guide->mapToStage(guide->bounds().center())), guide);
+    // The last tab is the ground floor's; the first is highlighted, and its button hidden.
+    const struct
+    {
+        quint32 id;
+        quint32 type;
+        int lastTab;
+        qreal lastPage;
+    } cases[] = {{CountryId::Korea, 2, 2, -2700}, {CountryId::France, 1, 3, -3600}};
+    for (const auto &[id, type, lastTab, lastPage] : cases) {
+        for (const bool portrait : {false, true}) {
+            SCOPED_TRACE(testing::Message() << id << (portrait ? " portrait" : " landscape"));
+            AppDriver app(world(AndroidTablet, id, type));
+            if (portrait)
+                app.rotate();
+            int closed = 0;
+            app.place(new Parameter([&] { ++closed; }), {100, portrait ? 1000.0 : 100.0});
+            const auto *guide = app.find<Guide2Button>();
+            EXPECT_EQ(app.stage().objectAt(guide->mapToStage(guide->bounds().center())), guide);
 
-        app.tap<SettingsIconButton>(2); // the last of the three that are not highlighted
-        app.advance(500ms);
-        EXPECT_EQ(app.find<Scroller>()->content()->y(), -2700);
-        app.tap<ScrollerButton>(0);
-        EXPECT_EQ(Model::currentGroundfloorSize(), 99u);
+            app.tap<SettingsIconButton>(lastTab);
+            app.advance(500ms);
+            EXPECT_EQ(app.find<Scroller>()->content()->y(), lastPage);
+            app.tap<ScrollerButton>(0);
+            EXPECT_EQ(Model::currentGroundfloorSize(), 99u);
 
-        app.tap<SettingsIconButton>(0);
-        app.advance(500ms);
-        app.tap<SizeButton>(19);
-        EXPECT_EQ(Model::currentSize(Facade::West), WindowSizeCode::ExtraLarge);
-        app.tap<PacksCompassButton>();
-        EXPECT_EQ(closed, 1);
+            app.tap<SettingsIconButton>(0);
+            app.advance(500ms);
+            app.tap<SizeButton>(19);
+            EXPECT_EQ(Model::currentSize(Facade::West), WindowSizeCode::ExtraLarge);
+            app.tap<PacksCompassButton>();
+            EXPECT_EQ(closed, 1);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "mobile/app/model/PacksModel.h"
 #include "mobile/app/view/popup/AppsPopup.h"
 #include "mobile/app/view/popup/DDPopup.h"
+#include "mobile/core/text/MobileText.h"
 #include "support/Testing.h"
 
 using testing::ElementsAre;
@@ -103,6 +104,42 @@ TEST_P(Home, ALocationThatArrivesLateBringsItsPacksAndItsOwnHome)
 
 ON_TABLET_AND_PHONE(Home);
 
+TEST(SiblingApps, EachOpensThePageOfItsPlatformLanguageAndCountry)
+{
+    using C = Config;
+    const struct
+    {
+        Layout layout;
+        quint32 country;
+        const char *language;
+        const char *entry;
+        const char *link;
+    } cases[] = {
+        {AndroidTablet, CountryId::Belgium, "EN", "Dorav NoiseLab", C::NoiseLabAndroidStoreFR},
+        {IosTablet, CountryId::Belgium, "ES", "Dorav NoiseLab", C::NoiseLabWebPage},
+        {AndroidPhone, CountryId::Belgium, "EN", "Atelier Dorav", C::AtelierGlassAndroidStore},
+        {IosPhone, CountryId::Belgium, "EN", "Atelier Dorav", C::AtelierGlassIosStoreUS},
+        {AndroidTablet, CountryId::France, "EN", "Atelier Dorav", C::AtelierGlassIosStoreFR},
+        {AndroidPhone, CountryId::Belgium, "EN", "DORAV Prism", C::PrismIosStoreFR},
+    };
+    for (const auto &each : cases) {
+        AppSetup setup = smallWorld(each.layout, each.country);
+        setup.language = each.language;
+        for (const char *key : {C::NoiseLabWebPage, C::NoiseLabAndroidStoreIT, C::NoiseLabAndroidStoreSP,
+                                C::NoiseLabAndroidStorePT, C::NoiseLabAndroidStoreFR, C::AtelierGlassIosStoreUS,
+                                C::AtelierGlassAndroidStore, C::AtelierGlassIosStoreFR, C::PrismIosStoreFR})
+            setup.config[key] = QString("https://apps.example/") + key;
+        AppDriver app(setup);
+        if (each.layout.isPhone()) {
+            app.tapText("Info & settings");
+            app.advance(200ms);
+        }
+        app.tapText("Norvane Dorav Apps");
+        app.tapText(each.entry);
+        EXPECT_THAT(app.device().openedUrls, ElementsAre(QString("https://apps.example/") + each.link)) << each.link;
+    }
+}
+
 TEST(TabletHome, ATurnRebuildsItOnceAndResetsTheHouse)
 {
     AppDriver app(smallWorld());
@@ -113,6 +150,58 @@ TEST(TabletHome, ATurnRebuildsItOnceAndResetsTheHouse)
     EXPECT_THAT(app.takeAnalytics(), ElementsAre("page HOME"));
     EXPECT_EQ(app.find<HomeMainButton>()->width(), 460);
     EXPECT_EQ(ApplicationModel::currentGroundfloorSize(), 100);
+}
+
+TEST(TabletHome, TheGuideTakesTheSettingsButtonsPlaceWhereThereIsNone)
+{
+    for (const Layout &layout : {AndroidTablet, IosTablet}) {
+        AppDriver app(smallWorld(layout));
+        for (const bool turned : {false, true}) {
+            if (turned)
+                app.rotate();
+            const auto *button = app.find<GuideHomeButton>();
+            const QRectF guide = button->stageTransform().mapRect(button->bounds()); // in stage pixels
+            const QRectF screen(QPointF(), app.stage().size());
+            EXPECT_EQ(guide.right(), screen.right()) << layout.name().toStdString();
+            if (layout.ios) {
+                EXPECT_FALSE(app.has<SettingsHomeButton>());
+                EXPECT_GT(guide.top(), screen.bottom() - guide.height()) << "in the footer";
+            } else {
+                EXPECT_TRUE(app.has<SettingsHomeButton>());
+                EXPECT_EQ(guide.top(), 0) << "in the corner";
+            }
+        }
+    }
+}
+
+/// Where the label that reads `text` lies on the stage.
+QRectF placeOfText(const AppDriver &app, const QString &text)
+{
+    for (const MobileText *label : app.findAll<MobileText>()) {
+        if (label->lineTexts().join(' ') == text)
+            return label->stageTransform().mapRect(label->bounds());
+    }
+    ADD_FAILURE() << qPrintable(text) << " is not shown";
+    return {};
+}
+
+TEST(TabletHome, OrStandsClearOfTheTwoHintsInEveryLanguageAndOrientation)
+{
+    AppDriver app({.country = CountryId::Belgium});
+    for (const bool turned : {false, true}) {
+        if (turned)
+            app.rotate();
+        for (const Ref<Language> &language : ApplicationModel::languages()) {
+            SCOPED_TRACE(qPrintable(language->code + (turned ? " turned" : "")));
+            ApplicationModel::setCurrentLanguage(language);
+            settle();
+            const QRectF before = placeOfText(app, lang().definemostsuitablepack);
+            const QRectF word = placeOfText(app, lang().or_);
+            const QRectF after = placeOfText(app, lang().selectdirectaccess);
+            EXPECT_LT(before.right(), word.left());
+            EXPECT_LT(word.right(), after.left());
+        }
+    }
 }
 
 } // namespace

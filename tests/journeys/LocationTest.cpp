@@ -150,6 +150,26 @@ TEST_P(LocationScreen, ASearchInItsSecondStepStillAppliesAfterTheScreenIsLeft)
     EXPECT_FALSE(app.has<Preloader>() || app.has<SimplePopup>());
 }
 
+TEST_P(LocationScreen, ASearchStillWaitingForThePositionEndsWhenTheScreenIsLeft)
+{
+    AppDriver app(at(NearGhent, CountryId::France));
+    app.show(Screen::Location);
+    app.tap<LocAutoButton>();
+    ASSERT_TRUE(std::isnan(AutoLocatorModel::lat())) << "the sensor reports only after its first interval";
+    app.back();
+    app.advance(1s);
+    ASSERT_FALSE(std::isnan(AutoLocatorModel::lat()));
+    EXPECT_EQ(ApplicationModel::countryId(), CountryId::France);
+    EXPECT_FALSE(app.has<Preloader>() || app.has<SimplePopup>());
+
+    // A search made to the end asks the geocoder once: the one left behind never did.
+    app.show(Screen::Location);
+    app.tap<LocAutoButton>();
+    ASSERT_TRUE(searchEnds(app));
+    const auto isGeocoding = [](const HttpServer::Request &request) { return request.url.path().contains("geocode"); };
+    EXPECT_EQ(std::ranges::count_if(server.requests, isGeocoding), 1);
+}
+
 ON_TABLET_AND_PHONE(LocationScreen);
 
 } // namespace

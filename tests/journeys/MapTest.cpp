@@ -132,6 +132,18 @@ TEST_F(Map, EveryShapeLiesOnItsCountry)
     }
 }
 
+TEST_F(Map, CanadasInsetShowsOnlyWhereCanadaHasAShape)
+{
+    // The point of Canada's shape farthest inland, in the Europe layer, which both screens place alike.
+    const QPointF inland = pointsOf(*country(CountryId::Canada)).last();
+    const auto isTinted = [&] { return app.grab().pixelColor(layer()->mapToStage(inland).toPoint()).red() < 155; };
+    EXPECT_TRUE(isTinted());
+    app.rotate();
+    EXPECT_FALSE(isTinted()) << "open sea in portrait";
+    app.tap(onScreen(inland));
+    EXPECT_EQ(ApplicationModel::currentCountry(), nullptr);
+}
+
 TEST_F(Map, ATapBesideACoastChoosesTheShapeAroundItAndOneOnOpenSeaNothing)
 {
     app.tap(onScreen({300, 1000}));

@@ -23,15 +23,20 @@ public:
         : AppDriver({.layout = layout, .country = CountryId::Belgium})
     {
         PacksModel::choosePack(PacksModel::packs().at(packIndex));
+        takeAnalytics();
         show(screen);
         advance(1s);
-        takeAnalytics();
+        opening = takeAnalytics();
     }
+
+    /// What showing the screen sent.
+    QStringList opening;
 };
 
 QString selected(int packIndex)
 {
-    return "event ACTION - BE|PACK SELECTED|" + PacksModel::packs().at(packIndex)->name;
+    return "event ACTION - " + ApplicationModel::currentCountry()->country_code + "|PACK SELECTED|"
+        + PacksModel::packs().at(packIndex)->name;
 }
 
 qsizetype currentIndex()
@@ -83,6 +88,7 @@ TEST_P(PackJourney, LeadsFromTheWizardThroughAPackAndABenefitToTheResults)
             app.drag(centre + QPointF(0, 200), centre - QPointF(0, 200), 200);
         return object;
     };
+    EXPECT_TRUE(app.shows(lang().includedin.toUpper()));
     app.tap(scrollTo(app.find<BenefitPackPart>(2)));
     ASSERT_EQ(app.view(), twin("PackInfoView"));
     EXPECT_EQ(currentIndex(), 2);
@@ -90,30 +96,34 @@ TEST_P(PackJourney, LeadsFromTheWizardThroughAPackAndABenefitToTheResults)
     app.tap(scrollTo(onPhone() ? app.find<ToggleButton>() : static_cast<Sprite *>(app.find<OverflowBottomButton>())));
     EXPECT_EQ(app.view(), twin("ResultView"));
     EXPECT_EQ(ApplicationModel::currentPack(), PacksModel::packs().at(2)->id);
+    const QString name = PacksModel::packs().at(2)->name.toUpper();
+    EXPECT_TRUE(std::ranges::any_of(app.texts(), [&](const QString &text) { return text.startsWith(name); }));
 }
 
 ON_EVERY_LAYOUT(PackJourney);
 
 TEST(PackTable, ItsHeadsFollowTheGridAndItRestsWithoutDrawing)
 {
-    InBelgium app(AndroidTablet, Screen::PackChoice, 0);
-    const DisplayObject *column = app.find<BenefitRow>();
-    const DisplayObject *head = app.find<CombinePack>();
-    const DisplayObject *rowHead = app.find<CombineBenefitButton>();
-    const auto corner = [](const DisplayObject *object) { return object->mapToStage({}); };
-    const QPointF start = corner(column);
+    for (const Layout layout : {AndroidTablet, IosTablet}) {
+        InBelgium app(layout, Screen::PackChoice, 0);
+        const DisplayObject *column = app.find<BenefitRow>();
+        const DisplayObject *head = app.find<CombinePack>();
+        const DisplayObject *rowHead = app.find<CombineBenefitButton>();
+        const auto corner = [](const DisplayObject *object) { return object->mapToStage({}); };
+        const QPointF start = corner(column);
 
-    const QPointF finger = Globals::appCentre() + QPointF(300, 300);
-    app.drag(finger, finger - QPointF(120, 80));
-    for (const Milliseconds glide : {0ms, 2000ms}) {
-        app.advance(glide);
-        EXPECT_EQ(corner(head).x(), corner(column).x());
-        EXPECT_EQ(corner(rowHead).y(), corner(column).y());
+        const QPointF finger = Globals::appCentre() + QPointF(300, 300);
+        app.drag(finger, finger - QPointF(120, 80));
+        for (const Milliseconds glide : {0ms, 2000ms}) {
+            app.advance(glide);
+            EXPECT_EQ(corner(head).x(), corner(column).x()) << qPrintable(layout.name());
+            EXPECT_EQ(corner(rowHead).y(), corner(column).y()) << qPrintable(layout.name());
+        }
+        EXPECT_LT(corner(column).x(), start.x());
+        EXPECT_LT(corner(column).y(), start.y());
+        EXPECT_THAT(app.takeAnalytics(), IsEmpty());
+        EXPECT_EQ(app.framesDrawnIn(300ms), 0) << qPrintable(layout.name());
     }
-    EXPECT_LT(corner(column).x(), start.x());
-    EXPECT_LT(corner(column).y(), start.y());
-    EXPECT_THAT(app.takeAnalytics(), IsEmpty());
-    EXPECT_EQ(app.framesDrawnIn(300ms), 0);
 }
 
 TEST(PackTable, OpensWithTheCurrentColumnAsNearTheMiddleAsItsEndsAllow)
@@ -183,9 +193,45 @@ TEST(PackFlow, ADragStepsEvery200PixelsAndChoosesOnceAtTheLift)
     }
 }
 
+// A phone's flow is above. A tablet has the pack carousels on its result screen, where the packs are of a house.
+TEST(PackCarousels, ALongDragChoosesOncePerLift)
+{
+    const struct
+    {
+        Layout layout;
+        quint32 country;
+        Screen screen;
+        int from;
+        qreal start;  ///< from the middle of the current card
+        qreal pixels; ///< to the left, on the stage
+        int to;
+    } cases[] = {
+        {IosTablet, CountryId::Russia, Screen::Results, 3, -250, -450, 1},
+        {AndroidTablet, CountryId::Russia, Screen::Results, 3, -230, -400, 1},
+        // A phone's strip is too narrow for a finger to pass two pages in one stroke.
+        {AndroidPhone, CountryId::Belgium, Screen::PackChoice, 0, 200, 390, 1},
+    };
+    for (const auto &each : cases) {
+        AppDriver app({.layout = each.layout, .country = each.country});
+        PacksModel::choosePack(PacksModel::packs().at(each.from));
+        app.show(each.screen);
+        app.advance(1s);
+        app.takeAnalytics();
+
+        const QPointF from = app.centreOf(app.find<CoverPack>(each.from)) + QPointF(each.start, 0);
+        app.drag(from, from - QPointF(each.pixels / Globals::scaleFactor(), 0), 40);
+        app.advance(1s);
+        QStringList choices = app.takeAnalytics();
+        choices.removeIf([](const QString &call) { return !call.contains("PACK SELECTED"); });
+        EXPECT_THAT(choices, ElementsAre(selected(each.to))) << qPrintable(each.layout.name());
+        EXPECT_EQ(currentIndex(), each.to) << qPrintable(each.layout.name());
+    }
+}
+
 TEST(PackStrip, ItsArrowsChooseAtOnceAndStopAtTheEnds)
 {
     InBelgium app(AndroidPhone, Screen::PackChoice, 3);
+    EXPECT_THAT(app.opening, ElementsAre("page CHOOSE PACK")) << "it slides to the current pack, and keeps it";
     app.tap<ArrowNextButton>();
     app.tap<ArrowNextButton>();
     app.tap<ArrowPreviousButton>();

@@ -123,6 +123,7 @@ TEST(LocalPages, OpenAtTheirAnchorHoweverLongTheyTakeToLoad)
                   "<div style='height:3000px'></div><p id='tuv' style='height:3000px'>Seal");
     int loads = 0;
     QObject::connect(PageView::instance(), &WebView::complete, [&] { ++loads; });
+    EXPECT_TRUE(PageView::instance()->requestedUrl().isEmpty()) << "the engine waits for the first page";
 
     showPage("disclaimer", "tuv");
     Clock::instance()->advance(1s); // long before the engine is up

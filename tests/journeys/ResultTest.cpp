@@ -184,6 +184,27 @@ TEST(Rose, ALanguageWithoutGlazingWordsLeavesTheProductsNameAlone)
         EXPECT_NE(picture->image().size(), QSize(1, 1));
 }
 
+TEST(ResultTexts, AWordJoinedAfterAnotherIsInLowerCaseButForAGermanNoun)
+{
+    const struct
+    {
+        const char *language;
+        const char *shareButton;
+        const char *savingsEntry;
+    } cases[] = {
+        {"EN", "Share result", "Savings & comfort"},
+        {"FR", "Partager résultat", "Économies & confort"},
+        {"DE", "Teilen Ergebnis", "Ersparnis & Komfort"},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.language);
+        EXPECT_TRUE(ResultsApp({.country = CountryId::France, .language = each.language}).shows(each.shareButton));
+        ResultsApp phone({.layout = AndroidPhone, .country = CountryId::France, .language = each.language});
+        phone.tap<ResultHandleButton>();
+        EXPECT_TRUE(phone.shows(each.savingsEntry));
+    }
+}
+
 TEST(Rose, OnIosItAllowsForTheTurnOfTheDisplay)
 {
     ResultsApp app(CountryId::France, IosTablet);
@@ -233,6 +254,32 @@ TEST_P(ResultScreens, TheRoseFollowsTheHeadingExceptUnderItsProductSheet)
 
     app.tap<HomeButton>();
     EXPECT_FALSE(app.device().headingSensor().isRegistered());
+}
+
+TEST_P(ResultScreens, TheRoseLabelsEachRunOfOneProductOnce)
+{
+    const auto labels = [](const ResultsApp &app) {
+        QStringList shown;
+        for (const CompassTextPart *label : app.findAll<CompassTextPart>())
+            shown << QString::number(label->rotation() + 45) + ' ' + label->url();
+        return shown;
+    };
+    {
+        const ResultsApp app(CountryId::Belgium, GetParam());
+        const QStringList same = proposedCodes();
+        ASSERT_EQ(same.count(same[North]), 4);
+        EXPECT_THAT(labels(app), ElementsAre("0 " + same[North], "180 " + same[North]));
+    }
+
+    const ResultsApp app(CountryId::France, GetParam());
+    App::setCurrentSummerValue(SummerLevel::Medium);
+    App::setCurrentHeatingType(HeatingType::Gas);
+    App::setCurrentSize(South, WindowSizeCode::ExtraLarge);
+    App::setCurrentSize(East, WindowSizeCode::None);
+    settle();
+    const QStringList mixed = proposedCodes();
+    ASSERT_EQ(QSet<QString>({mixed[North], mixed[South], mixed[West]}).size(), 3);
+    EXPECT_THAT(labels(app), ElementsAre("0 " + mixed[North], "180 " + mixed[South], "270 " + mixed[West]));
 }
 
 TEST_P(ResultScreens, AFacadeWithoutWindowsHasNoQuarterAndNoSheet)

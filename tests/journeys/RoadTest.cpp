@@ -33,9 +33,13 @@ protected:
     {
         m_app.reset();
         AppDriver &app = m_app.emplace(AppSetup{.layout = GetParam(), .country = country});
+        app.takeAnalytics();
         app.tapText(entry == ByWizard ? lang().comfortandsavings : lang().discoverpacks);
         EXPECT_EQ(app.view(), twin("ParameterView"));
-        app.takeAnalytics();
+        EXPECT_THAT(
+            app.takeAnalytics(),
+            ElementsAre(entry == ByWizard ? "event BUTTON CLICK|HOME - WIZARD|" : "event BUTTON CLICK|HOME - PACKS|",
+                        "page PARAMETERS"));
         return app;
     }
 
@@ -79,6 +83,11 @@ TEST_P(Road, ACountryWithCandidatesAsksForTheWindowSizes)
         AppDriver &app = enter(country);
         next();
         EXPECT_EQ(app.view(), twin("SecondParameterView"));
+        next();
+        EXPECT_THAT(app.takeAnalytics(), ElementsAre(NextEvent, "page PARAMETERS", NextEvent, "page RESULTS"))
+            << country;
+
+        app.show(Screen::WindowSizes);
         app.tapText("BACK");
         next();
         tapStep(Step::Parameters);
@@ -134,9 +143,13 @@ TEST_P(Road, InBrazilTheKindOfGlassChoosesThePacks)
     AppDriver &app = enter(CountryId::Brazil, ByPacks);
     EXPECT_LT(PacksModel::advicedPack()->id, 49u);
     app.tapText("Neutra");
+    app.advance(1s);
+    app.takeAnalytics();
     next();
     EXPECT_TRUE(isShown(Screen::PackChoice));
     EXPECT_GT(ApplicationModel::currentPack(), 48u);
+    EXPECT_THAT(app.takeAnalytics().mid(0, 3),
+                ElementsAre(NextEvent, packSelected(PacksModel::advicedPack()), "page CHOOSE PACK"));
 }
 
 TEST_P(Road, AJumpToTheResultSettlesThePackFirst)

@@ -251,7 +251,21 @@ double loudnessOf(const Sound::Samples &samples)
     return 10 * std::log10(energy / double(samples.size()));
 }
 
-TEST(Simulator, EachBetterGlazingIsQuieterByAboutItsGainInRw)
+/// The level in dB of what lies below about 150 Hz, where a light glazing holds back the least.
+double rumbleOf(const Sound::Samples &samples)
+{
+    const double keep = std::exp(-2 * std::numbers::pi * 150 / Sound::SampleRate);
+    double passed[] = {0, 0};
+    double energy = 0;
+    for (const double value : samples) {
+        passed[0] = std::lerp(value, passed[0], keep);
+        passed[1] = std::lerp(passed[0], passed[1], keep);
+        energy += passed[1] * passed[1];
+    }
+    return 10 * std::log10(energy / double(samples.size()));
+}
+
+TEST(Simulator, EachBetterGlazingIsQuieterByAboutItsGainInRwAndNoneLouderThanOutdoors)
 {
     constexpr int Rw[] = {30, 36, 43};
     constexpr int IndoorGain = 16;
@@ -263,6 +277,7 @@ TEST(Simulator, EachBetterGlazingIsQuieterByAboutItsGainInRw)
             SCOPED_TRACE(testing::Message() << noise << " through " << glazing);
             const Sound::Samples samples = decoded(noise, glazing);
             EXPECT_EQ(samples.size(), length);
+            EXPECT_LT(rumbleOf(samples), rumbleOf(decoded(noise, Outdoors)) + 0.5) << "louder indoors";
             const double drop = std::exchange(before, loudnessOf(samples)) - loudnessOf(samples);
             if (glazing == 0)
                 EXPECT_NEAR(drop, Rw[0] - IndoorGain, 3);

@@ -202,28 +202,41 @@ TEST(CandidateRoad, FacadesWithoutWindowsHideNoProduct)
 TEST(Calculation, EndsSilentlyWhereTheDataGivesNoFigures)
 {
     ModelHarness models(roads("UPDATE PRODUCTS SET power = 0 WHERE id > 20"));
-    const std::pair<quint32, std::function<void()>> cases[] = {
-        {CountryId::Belgium, [] { App::setCurrentHeatingType(HeatingType::Oil); }},
+    const struct
+    {
+        quint32 country;
+        std::function<void()> spoil;
+        bool readsSettings; // the savings step runs, and stops for want of a row or a proposal
+    } cases[] = {
+        {CountryId::Belgium, [] { App::setCurrentHeatingType(HeatingType::Oil); }, true},
         {CountryId::Germany,
          [] {
              App::setCurrentAllGlassEqual(true), setSizes({1, 1, 4, 1});
-         }},
+         },
+         false},
         {CountryId::Mexico,
          [] {
              setSizes({4, 1, 1, 1});
-         }},
+         },
+         true},
         {CountryId::India,
          [] {
              App::setCurrentTripleDouble(false), setSizes({2, 2, 2, 2});
-         }},
-        {99, [] {}},
+         },
+         true},
+        {99, [] {}, false},
     };
-    for (const auto &[country, spoil] : cases) {
+    for (const auto &[country, spoil, readsSettings] : cases) {
         models.chooseLocation(country);
         const QStringList before = textsOf(CalculatorModel::figures());
         spoil();
+        models.sql().statements.clear();
         EXPECT_FALSE(models.calculate()) << country;
         EXPECT_EQ(textsOf(CalculatorModel::figures()), before);
+        const bool askedForSettings = std::ranges::any_of(models.sql().statements, [](const auto &statement) {
+            return statement.sql.contains("HEATING_SETTINGS_COUNTRY");
+        });
+        EXPECT_EQ(askedForSettings, readsSettings) << country;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "mobile/app/factory/NameFactory.h"
 #include "mobile/app/factory/VOFactory.h"
 #include "support/ModelHarness.h"
 
@@ -173,6 +174,23 @@ TEST(Records, TranslationsAreCleanedAndBadRowsLeaveTheDefault)
             {{"key", "or"}, {"value", "Or"}}, {{"key", "none"}, {"value", "x"}}, {{"key", "or"}, {"value", value}}};
         EXPECT_EQ(VOFactory::objectToTranslations(rows).or_, text);
     }
+}
+
+TEST(Records, ParameterCodesReadAsTheTextsOfTheLanguageAndCountry)
+{
+    using namespace NameFactory;
+    ModelHarness models({.database = fixture("roads.sql")});
+    models.chooseLocation(CountryId::Belgium);
+    EXPECT_THAT((QStringList{idToWindowsize(0), idToWindowsize(4), idToWindowsize(5), idToWindowType(3),
+                             idToWindowType(4), idToSummerValue(2), idToSummerValue(0), idToHeatingName(3),
+                             idToHeatingName(4), idToComfortName(3)}),
+                ElementsAre("", "Extra-Large", "", "Triple", "", "Medium", "", "Heating Oil", "", "Ultra"));
+
+    models.chooseLocation(CountryId::Korea);
+    chooseLanguage(LanguageId::Korean);
+    settle();
+    EXPECT_THAT((QStringList{idToComfortName(2), idToComfortName(3), idToWindowsize(1), idToHeatingName(2)}),
+                ElementsAre("Advanced", "", "작음", "가스"));
 }
 
 TEST(Records, OnlyAOneIsATrueFlag)

@@ -1,6 +1,7 @@
 #include "mobile/app/component/button/Buttons.h"
 #include "mobile/app/component/location/LocationButtons.h"
 #include "mobile/app/model/ApplicationModel.h"
+#include "mobile/app/view/popup/Preloader.h"
 #include "mobile/core/Globals.h"
 #include "scenes/Gallery.h"
 
@@ -38,6 +39,13 @@ void zoomIn(AppDriver &app)
     app.pinch(Globals::appCentre() + QPointF(40, 260), 100, 290);
 }
 
+/// The gallery's device has no position sensor, so the search gives up.
+void waitInVainForAPosition(AppDriver &app)
+{
+    app.tap<LocAutoButton>();
+    app.advance(31s);
+}
+
 void openCountries(AppDriver &app)
 {
     choose(CountryId::Belgium)(app);
@@ -53,7 +61,9 @@ const Scenes Location{
     {"NewLocationView-second-tab", {}, openTab(1, 1), Scene::Tablet},
     {"NewLocationView-third-tab", {}, openTab(2, 2), Scene::Tablet},
     {"NewLocationView-zoomed", {.country = CountryId::Belgium}, zoomIn, Scene::Tablet},
-    {"SimplePopup-location-not-found", {}, [](AppDriver &app) { app.tap<LocAutoButton>(); }},
+    {"SimplePopup-location-not-found", {}, waitInVainForAPosition},
+    // As an automatic location puts it up while it waits for the maps service.
+    {"Preloader", {}, [](AppDriver &app) { app.place(new Preloader(true)); }},
     {"DDPopup-country", {}, openCountries},
     {"SimplePopup-no-country", {}, [](AppDriver &app) { app.tap<OverflowBottomButton>(); }},
 };

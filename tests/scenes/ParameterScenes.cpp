@@ -1,5 +1,8 @@
 #include "mobile/app/component/button/Buttons.h"
+#include "mobile/app/component/button/EditorButtons.h"
+#include "mobile/app/component/result/ResultButtons.h"
 #include "mobile/app/model/ApplicationModel.h"
+#include "mobile/app/model/CalculatorModel.h"
 #include "mobile/app/model/PacksModel.h"
 #include "mobile/core/Globals.h"
 #include "mobile/core/component/Scroller.h"
@@ -43,6 +46,19 @@ void openSecondPart(AppDriver &app)
     }
 }
 
+/// The settings panel of the tablet results, on the page of the tab at that place among those not highlighted.
+Reach settingsPage(int tab)
+{
+    return [=](AppDriver &app) {
+        CalculatorModel::calc()->calculate();
+        settle();
+        app.show(Screen::Results);
+        app.tap<ResultsSettingsButton>();
+        app.tap<SettingsIconButton>(tab);
+        app.advance(1s);
+    };
+}
+
 const Scenes Parameters{
     {"ParameterView-packs", {.country = CountryId::Belgium}, open(Screen::Parameters)},
     {"ParameterView-airco", {.country = CountryId::Spain}, open(Screen::Parameters)},
@@ -53,8 +69,16 @@ const Scenes Parameters{
     {"ParameterView-brazil", {.country = CountryId::Brazil}, open(Screen::Parameters)},
     {"DDPopup-heating", {.country = CountryId::France}, open(Screen::Parameters, openPickList)},
     {"SecondParameterView", {.country = CountryId::India}, open(Screen::WindowSizes)},
+    {"ResultView-settings-windows", {.country = CountryId::France}, settingsPage(1), Scene::Tablet},
+    {"ResultView-settings-solution", {.country = CountryId::Germany}, settingsPage(1), Scene::Tablet},
+    {"ResultView-settings-comfort-india", {.country = CountryId::India}, settingsPage(0), Scene::Tablet},
+    {"ResultView-settings-area-egypt", {.country = CountryId::Egypt}, settingsPage(1), Scene::Tablet},
+    {"ResultView-settings-heating-spain", {.country = CountryId::Spain}, settingsPage(1), Scene::Tablet},
     {"SettingsView", {.country = CountryId::France}, open(Screen::Settings), Scene::Phone},
     {"SettingsView-end", {.country = CountryId::England}, open(Screen::Settings, scrollToEnd), Scene::Phone},
+    {"SettingsView-korea", {.country = CountryId::Korea}, open(Screen::Settings, scrollToEnd), Scene::Phone},
+    {"SettingsView-packs", {.country = CountryId::Spain}, open(Screen::Settings, scrollToEnd), Scene::Phone},
+    {"SettingsView-india", {.country = CountryId::India}, open(Screen::Settings, scrollToEnd), Scene::Phone},
     {"WizardView", {.country = CountryId::Belgium}, open(Screen::Wizard)},
     {"WizardView-two-parts", {.country = CountryId::Belgium}, openSecondPart},
     {"WizardView-egypt", {.country = CountryId::Egypt}, open(Screen::Wizard)},

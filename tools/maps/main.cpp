@@ -132,6 +132,25 @@ QRectF boxAround(const Outlines &outlines)
     return {halved.topLeft() * 2, halved.size() * 2};
 }
 
+/// Those of the outlines that reach into the area.
+Outlines within(const Outlines &outlines, const QRectF &area)
+{
+    Outlines inside;
+    // Grown, for a straight line's rectangle has no width, and Qt lets nothing meet that.
+    const auto reaches = [&](const Outline &outline) {
+        return outline.points.boundingRect().adjusted(-1, -1, 1, 1).intersects(area);
+    };
+    std::ranges::copy_if(outlines, std::back_inserter(inside), reaches);
+    return inside;
+}
+
+/// An inset with its frame, whose line is centred on the inset's edge.
+QRectF framed(const QRectF &inset)
+{
+    constexpr qreal Margin = 2;
+    return inset.adjusted(-Margin, -Margin, Margin, Margin);
+}
+
 Values valuesOf(const QRectF &box, const QString &prefix = {})
 {
     return {{prefix + "x", QString::number(box.x())},
@@ -167,37 +186,54 @@ void drawMaps(const QDir &content, const QDir &art, const QString &positionsFile
     const Outlines world = readOutlines(content.filePath("outlines.tsv"));
     QList<Values> maps;
     QList<Values> shapes;
+    QList<Values> seas;
     QString positions = "code\tx\ty\n";
+    Outlines mapLand;
+    Outlines mapOurs;
+    Outlines mapGraticule;
 
     for (const TableRow &row : readTable(content.filePath("maps.tsv"))) {
         const View view(row);
+        if (view.isInset && maps.isEmpty())
+            row.fail("an inset needs a map above it");
         Outlines land = project(world, view);
         Outlines ours;
         for (const QString &code : view.countries) {
             const Outlines country = takeCountry(land, code);
             if (country.isEmpty())
                 row.fail("the map shows no outline with the code " + code);
-            const QRectF box = boxAround(country);
+            // The countries of an inset span its frame, so that the inset's sea lies where they do.
+            const QRectF box = view.isInset ? framed(view.area) : boxAround(country);
             shapes.emplace_back(pictureOf("Ct_" + code, box, view.density)).insert("outline", pathData(country));
             positions += QString("%1\t%2\t%3\n").arg(code).arg(box.x()).arg(box.y());
             ours << country;
         }
 
         if (!view.isInset) {
+            mapLand = land;
+            mapOurs = ours;
+            mapGraticule = project(graticule(), view);
             maps << pictureOf(view.key, view.area, view.density);
             maps.last().insert({{"land", pathData(land)},
                                 {"ours", pathData(ours)},
-                                {"graticule", pathData(project(graticule(), view), "")},
+                                {"graticule", pathData(mapGraticule, "")},
                                 {"inset-ours", {}}});
-        } else if (maps.isEmpty()) {
-            row.fail("an inset needs a map above it");
-        } else {
-            maps.last().insert(valuesOf(view.area, "inset-"));
-            maps.last().insert({{"inset-land", pathData(land)}, {"inset-ours", pathData(ours)}});
+            continue;
         }
+        maps.last().insert(valuesOf(view.area, "inset-"));
+        maps.last().insert({{"inset-land", pathData(land)}, {"inset-ours", pathData(ours)}});
+
+        // What the inset hides of its map, for a screen that shows the map without the inset's countries.
+        const QRectF frame = framed(view.area);
+        if (!within(mapOurs, frame).isEmpty())
+            row.fail("the inset covers a country of the map");
+        seas << pictureOf(view.key, frame, view.density);
+        seas.last().insert(
+            {{"land", pathData(within(mapLand, frame))}, {"graticule", pathData(within(mapGraticule, frame), "")}});
     }
     writeFile(art.filePath("Maps.svg"), sourceOf(maps, content.filePath("Map.svg")));
     writeFile(art.filePath("Shapes.svg"), sourceOf(shapes, content.filePath("Shape.svg")));
+    writeFile(art.filePath("Seas.svg"), sourceOf(seas, content.filePath("Sea.svg")));
     writeFile(positionsFile, positions.toUtf8());
 }
 

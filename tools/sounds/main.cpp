@@ -9,10 +9,13 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace {
 
 constexpr double OutdoorPeak = -1.5; // dB below full scale
 /// Added to every indoor sound alike: at their true level the better glazings would be silent on a small speaker.
+/// Where a glazing holds back less than this, the band passes as it is outdoors.
 constexpr double IndoorGain = 16; // dB
 
 constexpr struct
@@ -57,8 +60,10 @@ void writeSounds(const QString &encoder, const Table &glazings, const QDir &outp
 
         for (const TableRow &glazing : glazings) {
             const Insulation insulation(glazing);
-            const Signal indoors =
-                filtered(outdoors, [&](double hz) { return fromDecibels(IndoorGain - insulation.decibelsAt(hz)); });
+            // The gain never lifts a band above its outdoor level: no window makes a noise louder.
+            const Signal indoors = filtered(outdoors, [&](double hz) {
+                return fromDecibels(std::min(0.0, IndoorGain - insulation.decibelsAt(hz)));
+            });
             writeMp3(encoder, indoors, output.filePath("Sons/") + glazing.text("stem") + noise.indoorSuffix + ".mp3");
         }
     }

@@ -16,6 +16,12 @@ struct Outcome
     QString error;
 };
 
+/// The engine's own words where it has some, as "no such table: LANGUAGES"; the driver's otherwise.
+QString describe(const QSqlError &error)
+{
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
 Outcome run(const SqlEngine::Statement &statement)
 {
     const QString connection = "worker"; // one thread, so one connection at a time
@@ -24,12 +30,12 @@ Outcome run(const SqlEngine::Statement &statement)
     database.setConnectOptions("QSQLITE_OPEN_READONLY");
     database.setDatabaseName(statement.file);
     if (!database.open())
-        return {{}, database.lastError().text()};
+        return {{}, describe(database.lastError())};
 
     QSqlQuery query(database);
     query.setForwardOnly(true);
     if (!query.prepare(statement.sql))
-        return {{}, query.lastError().text()};
+        return {{}, describe(query.lastError())};
     for (const auto &[placeholder, value] : statement.parameters.asKeyValueRange())
         query.bindValue(placeholder, value);
     query.exec();
@@ -42,7 +48,7 @@ Outcome run(const SqlEngine::Statement &statement)
             row.insert(columns.fieldName(i), query.isNull(i) ? QVariant() : query.value(i));
     }
     if (query.lastError().isValid())
-        return {{}, query.lastError().text()};
+        return {{}, describe(query.lastError())};
     return {rows, {}};
 }
 

@@ -158,3 +158,9 @@ inline Lang &lang()
 {
     return ApplicationModel::lang();
 }
+
+/// A text of the current language as it stands after another word.
+inline QString inPhrase(const QString &word)
+{
+    return Lang::inPhrase(word, ApplicationModel::language());
+}

@@ -85,7 +85,11 @@ void CalculatorModel::takeDetailedRoad(quint32 equalGlassLevel)
         [options](const auto &reply, const auto &facade) { DataModel::db()->getResult(reply, facade, options); },
         [this, wantsEqualGlass](const Answers &answers) {
             const Proposals proposals = firstRows(answers);
-            const quint32 level = wantsEqualGlass && isComplete(proposals) ? equalGlassLevelFor(proposals) : 0;
+            if (wantsEqualGlass && !isComplete(proposals)) {
+                m_results = proposals; // one glazing for the whole house needs a proposal for every façade
+                return;
+            }
+            const quint32 level = wantsEqualGlass ? equalGlassLevelFor(proposals) : 0;
             level != 0 ? takeDetailedRoad(level) : finish(proposals);
         });
 }

@@ -1,4 +1,5 @@
 #include "mobile/app/component/home/HomeButtons.h"
+#include "mobile/core/text/FittedText.h"
 
 #include "mobile/app/component/Palette.h"
 #include "mobile/app/model/ApplicationModel.h"
@@ -111,7 +112,8 @@ void LocationButton::buildAll(ButtonLooks &looks) const
     lines->setMask(Window);
     for (const int line : {0, 1, 2}) {
         const QRgb color = line == 2 ? Palette::White : Palette::MutedBlue;
-        lines->addChild(new MobileText(label(line).toUpper(), Typeface::GillSans, 26, color),
+        // A long name takes a smaller type rather than running out of the window.
+        lines->addChild(fittedText(label(line).toUpper(), Typeface::GillSans, 26, color, Window.width()),
                         {Window.x(), size().height() / 2 - 50 + line * LinePitch});
     }
     looks.add(lines, {}, Opacity::FadesWhenPressed);

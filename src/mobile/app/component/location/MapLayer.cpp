@@ -59,6 +59,12 @@ MapLayer::MapLayer(Continent continent, const RefList<Country> &countries)
     }
 }
 
+void MapLayer::addOverMap(Bitmap *picture, QPointF pos)
+{
+    addChildAt(picture, displayChildren().indexOf(m_map) + 1);
+    picture->setPos(pos);
+}
+
 void MapLayer::reveal()
 {
     if (m_map && m_map->image().isNull())
@@ -83,12 +89,19 @@ RefList<Country> MapLayer::countriesAt(QPointF point) const
     return chosen;
 }
 
+bool MapLayer::isShape(const DisplayObject *child) const
+{
+    return std::ranges::find(m_shapes, child, &CountryShape::picture) != m_shapes.end();
+}
+
 const Bitmap *MapLayer::shapeAt(QPointF point) const
 {
     const Bitmap *around = nullptr;
     for (const DisplayObject *child : displayChildren() | std::views::reverse) {
-        const auto *picture = dynamic_cast<const Bitmap *>(child);
-        if (!picture || picture == m_map || !rectOf(picture).contains(point))
+        if (!isShape(child))
+            continue;
+        const auto *picture = static_cast<const Bitmap *>(child);
+        if (!rectOf(picture).contains(point))
             continue;
         if (isDrawnAt(picture, point))
             return picture;

@@ -13,6 +13,9 @@ public:
     /// Gives a shape to those of `countries` that lie on the continent.
     MapLayer(Continent continent, const RefList<Country> &countries);
 
+    /// Lays `picture` on the map, below the shapes that lie above it. It takes no country tap.
+    void addOverMap(Bitmap *picture, QPointF pos);
+
     void reveal();
     /// Shows that country's shape, if it has one here, and no other.
     void highlight(quint32 countryId);
@@ -33,6 +36,7 @@ private:
         Bitmap *picture;
     };
 
+    bool isShape(const DisplayObject *child) const;
     const Bitmap *shapeAt(QPointF point) const;
     void setZoom(qreal zoom);
 

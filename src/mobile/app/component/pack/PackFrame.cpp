@@ -25,7 +25,7 @@ ScreenFrame::Places placesOverSheet()
 QString countLine()
 {
     const qsizetype count = PacksModel::packs().size();
-    return lang().result + ": " + QString::number(count) + ' ' + (count > 0 ? lang().packs : lang().packs.toLower());
+    return lang().result + ": " + QString::number(count) + ' ' + (count > 0 ? lang().packs : inPhrase(lang().packs));
 }
 
 } // namespace

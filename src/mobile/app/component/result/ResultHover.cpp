@@ -89,7 +89,7 @@ void ResultHover::addTabs()
     else if (country->id == CountryId::Korea || country->id == CountryId::Egypt)
         add(lang().visual, m_glazingTab);
     if (country->type != CountryType::Candidates)
-        add(savingsTabTitle(lang().comfort.toLower()), m_savingsTab);
+        add(savingsTabTitle(inPhrase(lang().comfort)), m_savingsTab);
 }
 
 void ResultHover::addDepartures()

@@ -15,7 +15,8 @@ QRectF sliceOf(Step step)
     return (Globals::isTablet() ? Tablet : Phone)[size_t(step)];
 }
 
-/// A shorter row of steps starts further in, so that it stays centred.
+/// A shorter row of steps starts further in, so that it stays centred. The steps follow each other edge to edge,
+/// so that the plate that their slices make up is never cut.
 qreal indentOf(const QList<Step> &steps)
 {
     const bool tablet = Globals::isTablet();

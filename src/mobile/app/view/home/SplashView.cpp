@@ -14,7 +14,6 @@ struct SplashView::Layout
     qreal taglineWidth;
     QPointF location;
     QPointF wizardHint;
-    QPointF orWord;
     QPointF packsHint;
     QRectF soleCalculator;
     QRectF wizard;
@@ -25,6 +24,12 @@ struct SplashView::Layout
 };
 
 namespace {
+
+/// On iOS the reseller settings are made in the system settings.
+bool showsSettingsButton()
+{
+    return Device::canListNetworkInterfaces();
+}
 
 constexpr qreal FooterHeight = 86;
 
@@ -58,7 +63,6 @@ void SplashView::build()
         .taglineWidth = 880,
         .location = {182, -398},
         .wizardHint = {-620, -190},
-        .orWord = {-10, -190},
         .packsHint = {40, -190},
         .soleCalculator = {-630, -168, 1200, 350},
         .wizard = {-730, -78, 680, 350},
@@ -72,7 +76,6 @@ void SplashView::build()
         .taglineWidth = 590,
         .location = {56, -638},
         .wizardHint = {-588, -376},
-        .orWord = {-20, -376},
         .packsHint = {10, -376},
         .soleCalculator = {-548, -264, 1040, 410},
         .wizard = {-504, -240, 460, 546},
@@ -89,8 +92,11 @@ void SplashView::build()
     buildEntries(centred, layout);
     buildFooter();
 
+    // Where the footer has no settings button, the guide takes its place at the footer's right end.
     auto *guide = new GuideHomeButton;
-    assign(Entry::Guide, addChild(guide, {Globals::appWidth() - guide->width(), 0}));
+    const QPointF corner(Globals::appWidth() - guide->width(), 0);
+    const QPointF footerEnd(corner.x(), Globals::appHeight() - (FooterHeight + guide->height()) / 2);
+    assign(Entry::Guide, addChild(guide, showsSettingsButton() ? corner : footerEnd));
 }
 
 void SplashView::onResize()
@@ -108,10 +114,16 @@ void SplashView::buildTitles(Sprite &centred, const Layout &layout)
     if (!isPackCountry())
         return;
 
-    const qreal orShift = ApplicationModel::language() == "RO" ? -60 : 0;
-    centred.addChild(text(lang().definemostsuitablepack, GillSansBold, 28, 680), layout.wizardHint);
-    centred.addChild(text(lang().or_, GillSans, 28, 120, TextAlign::Center), layout.orWord + QPointF(orShift, 0));
-    centred.addChild(text(lang().selectdirectaccess, GillSansBold, 28, 580, TextAlign::Right), layout.packsHint);
+    // "or" stands in the middle of the gap that the two hints leave, however long they are in the language.
+    constexpr qreal OrWidth = 120;
+    const MobileText *wizardHint =
+        centred.addChild(text(lang().definemostsuitablepack, GillSansBold, 28, 680), layout.wizardHint);
+    const MobileText *packsHint =
+        centred.addChild(text(lang().selectdirectaccess, GillSansBold, 28, 580, TextAlign::Right), layout.packsHint);
+    const qreal gapMiddle =
+        (wizardHint->x() + wizardHint->bounds().right() + packsHint->x() + packsHint->bounds().left()) / 2;
+    centred.addChild(text(lang().or_, GillSans, 28, OrWidth, TextAlign::Center),
+                     {gapMiddle - OrWidth / 2, layout.wizardHint.y()});
 }
 
 void SplashView::buildEntries(Sprite &centred, const Layout &layout)
@@ -150,8 +162,7 @@ void SplashView::buildFooter()
     add(Entry::Apps, 400, AppsLabel);
     add(Entry::Disclaimer, 320, lang().disclaimer);
 
-    // On iOS the reseller settings are made in the system settings.
-    if (Device::canListNetworkInterfaces()) {
+    if (showsSettingsButton()) {
         auto *settings = new SettingsHomeButton;
         footer->addChild(settings, {Globals::appWidth() - settings->width(), 0});
         onTap(settings, [] { showScreen(Screen::DealerSettings); });

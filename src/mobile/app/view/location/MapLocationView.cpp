@@ -18,7 +18,7 @@
 namespace {
 
 constexpr Milliseconds SlideTime = 300ms;
-constexpr QRgb Sea = 0xCDE9FA;
+constexpr QRgb Sea = 0xCDE9FA; // as the art's palette has it
 
 } // namespace
 

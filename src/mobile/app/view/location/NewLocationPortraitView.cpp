@@ -67,7 +67,10 @@ void NewLocationPortraitView::buildContinents(Sprite &centred)
 {
     RefList<Country> shaped = ApplicationModel::countries();
     shaped.removeIf([](const Ref<Country> &country) { return country->id >= CountryId::Canada; });
-    addLayer(Continent::Europe, new MapLayer(Continent::Europe, shaped));
+    MapLayer *europe = addLayer(Continent::Europe, new MapLayer(Continent::Europe, shaped));
+    // Canada has no shape here, so the sea takes the place of its inset, whose frame its shape spans.
+    if (const Ref<Country> canada = findById(ApplicationModel::countries(), CountryId::Canada))
+        europe->addOverMap(poolBmp("EuropeMapUnderInset"), {canada->x_cor, canada->y_cor});
     addLayer(Continent::America, new MapLayer)->addChild(new Box({600, 512, 200, 100}, rgb(Palette::Black)));
 
     MapLayer *asia = addLayer(Continent::Asia, new MapLayer);

@@ -36,13 +36,13 @@ void Smart_CombinedView::onShow()
 {
     addChild(new ScreenFrame({.step = Step::Packs, .subStep = SubStep::Choose, .title = lang().compare_our_packs}));
 
-    Sprite *carousel = nullptr;
-    if (Device::canListNetworkInterfaces())
-        carousel = new CoverAndroidPacks(590, 590);
-    else
-        carousel = new CoverPacks;
-    carousel->setScale(0.7);
-    addChild(carousel, Globals::appCentre() - QPointF(224, 220));
+    constexpr qreal Scale = 0.7;
+    const bool paged = Device::canListNetworkInterfaces();
+    const qreal width = paged ? 590 : 640;
+    Sprite *carousel = paged ? static_cast<Sprite *>(new CoverAndroidPacks(width, width)) : new CoverPacks(width);
+    carousel->setScale(Scale);
+    // Either kind in the middle: the strip between its arrows, the flow's selected card.
+    addChild(carousel, Globals::appCentre() - QPointF(width * Scale / 2, 220));
 
     auto *compare = new ToggleButton(568, ToggleButton::PlateHeight, lang().compare);
     addChild(compare, {Globals::appCentre().x() - 284, Globals::appHeight() - 100});

@@ -76,15 +76,18 @@ Sprite *PackDetails::newTexts()
     return texts;
 }
 
-void PackDetails::showResults()
+void PackDetails::showResults(DisplayObject *button)
 {
-    choosePackAndShow(this, PacksModel::currentPack(), Screen::Results);
+    choosePackAndShow(button, PacksModel::currentPack(), Screen::Results);
 }
 
+// A turn lays out the sheet anew, but keeps the result button and any wait that it has started.
 void PackInfoView::build()
 {
     addChild(newPackFrame(SubStep::Info));
     m_sheet = addChild(new Sprite);
+    m_result = addChild(new OverflowBottomButton(400, 90, lang().result));
+    onTap(m_result, [this] { showResults(m_result); });
     resized();
 }
 
@@ -99,8 +102,7 @@ void PackInfoView::onResize()
     m_sheet->addChild(newTexts(), layout.texts);
     m_sheet->addChild(boldLabel(lang().packbenefits, 36, Palette::Blue, 980), layout.heading);
     m_sheet->addChild(new PackBenefits(layout.columns), layout.tiles)->setScale(layout.tileScale);
-    onTap(m_sheet->addChild(new OverflowBottomButton(400, 90, lang().result), layout.result),
-          [this] { showResults(); });
+    m_result->setPos(Globals::appCentre() + layout.result);
 }
 
 void Smart_PackInfoView::build()
@@ -114,9 +116,9 @@ void Smart_PackInfoView::build()
     page->addChild(tiles, {0, page->bounds().bottom() + 40});
     auto *result = new ToggleButton(470, ToggleButton::PlateHeight, lang().result);
     page->addChild(result, {14, tiles->y() + tiles->height()});
-    onTap(result, [this] {
+    onTap(result, [result] {
         Globals::trackEvent(ButtonClick, "PACKINFO - RESULT");
-        showResults();
+        showResults(result);
     });
     addPhonePage(page, 528, 608, 40);
 }

@@ -12,7 +12,8 @@ protected:
     virtual void build() = 0;
     /// The brand line over the name, and the description from 180 down, all 480 wide.
     static Sprite *newTexts();
-    void showResults();
+    /// Once the figures are there, unless `button` has gone.
+    static void showResults(DisplayObject *button);
 
 private:
     void onShow() final;
@@ -27,6 +28,7 @@ private:
     void onResize() override;
 
     Sprite *m_sheet = nullptr;
+    DisplayObject *m_result = nullptr;
 };
 
 class Smart_PackInfoView : public PackDetails

@@ -220,7 +220,7 @@ void ResultView::buildActions()
         pos -= layout().actionPitch;
     };
 
-    add(new ShareButton(ActionSize.width(), ActionSize.height(), lang().share + ' ' + lang().result.toLower()),
+    add(new ShareButton(ActionSize.width(), ActionSize.height(), lang().share + ' ' + inPhrase(lang().result)),
         mailResult);
     if (offersInstallers())
         add(new DealerButton(ActionSize.width(), ActionSize.height(), lang().dealers), findInstaller);

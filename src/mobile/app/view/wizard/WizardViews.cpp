@@ -52,6 +52,6 @@ void WizardView::onResize()
 void Smart_WizardView::onShow()
 {
     constexpr qreal ShortestPhone = 960;
-    addChild(new ScreenFrame({.step = Step::Questions, .title = lang().glass + ' ' + lang().wizard.toLower()}));
+    addChild(new ScreenFrame({.step = Step::Questions, .title = lang().glass + ' ' + inPhrase(lang().wizard)}));
     buildQuestions(this, 130 + std::max(0.0, Globals::appHeight() - ShortestPhone) / 2);
 }
