@@ -1,7 +1,7 @@
 #include "Main.h"
 
 #include "mobile/app/Application.h"
-#include "mobile/app/view/Sky.h"
+#include "mobile/app/component/Sky.h"
 #include "mobile/app/view/StartupProblemView.h"
 #include "mobile/core/bitmap/BitmapPool.h"
 #include "platform/base/Logging.h"

@@ -81,6 +81,23 @@ TEST(FirstRun, CopiesOnceAndIsRepairedAfterAFailedCopy)
     EXPECT_TRUE(QFileInfo(app.storagePath("sheet.html")).isFile());
 }
 
+TEST(FirstRun, LeavesTheInstallationWholeWhenTheStorageFolderIsTheInstallation)
+{
+    const QTemporaryDir folder;
+    createDatabase(folder.filePath("myDB.db"), "");
+    writeTextFile(folder.filePath("assets/guide_EN.html"), "guide");
+    QDir(folder.path()).mkpath("products");
+    const qint64 size = QFileInfo(folder.filePath("myDB.db")).size();
+
+    const Platform platform(
+        std::make_unique<FakeDevice>(DeviceProfile{.installDir = folder.path(), .storageDir = folder.path()}),
+        Clock::Mode::Manual);
+    const Globals globals;
+    EXPECT_EQ(Globals::initApp({}, "myDB.db"), "");
+    EXPECT_EQ(QFileInfo(folder.filePath("myDB.db")).size(), size);
+    EXPECT_TRUE(QFileInfo(folder.filePath("guide_EN.html")).isFile());
+}
+
 TEST(StartUp, AnUnusableDatabaseIsNamedOnScreen)
 {
     AppDriver app(smallWorld());

@@ -1,3 +1,4 @@
+#include "mobile/app/component/Sky.h"
 #include "mobile/app/component/dealer/ContactMail.h"
 #include "mobile/app/component/dealer/DealerButtons.h"
 #include "mobile/app/component/dealer/Share.h"
@@ -163,6 +164,8 @@ TEST_P(Mailing, ThePanelHoldsTheScreenAndOutlivesIt)
     EXPECT_GE(field->viewPort().top(), size.height() - 1);
     app.advance(500ms);
     EXPECT_LT(QLineF(field->viewPort().topLeft(), app.find<InputText>()->mapToStage({})).length(), 1);
+    // A tablet's screen has its own background, and the sky continues it on a wider display.
+    EXPECT_EQ(Sky::instance()->y(), onPhone() ? 0 : ViewContainer::instance()->y());
 
     app.show(Screen::Home);
     if (!onPhone())
@@ -175,6 +178,7 @@ TEST_P(Mailing, ThePanelHoldsTheScreenAndOutlivesIt)
     EXPECT_THAT(app.takeAnalytics(), IsEmpty()) << "the veil takes the touches";
     EXPECT_FALSE(app.has<Share>());
     EXPECT_EQ(ViewContainer::instance()->y(), 0);
+    EXPECT_EQ(Sky::instance()->y(), 0);
     EXPECT_TRUE(ViewContainer::instance()->isTouchEnabled());
     app.stage().turnDevice();
     EXPECT_EQ(app.stage().size(), onPhone() ? size : size.transposed());

@@ -55,6 +55,10 @@ QString Storage::copyFromInstallation(const QString &name)
     const fs::path source = QFile::encodeName(Device::instance()->installPath(name)).toStdString();
     const fs::path storage = QFile::encodeName(Device::instance()->storagePath()).toStdString();
     const auto copy = [](const fs::path &from, const fs::path &to) {
+        // The storage folder may be the installation's own, as after an installation into ~/.local: the file is
+        // there already, and removing the copy would remove the original.
+        if (std::error_code missing; fs::equivalent(from, to, missing))
+            return;
         fs::create_directories(to.parent_path());
         fs::remove(to);
         fs::copy_file(from, to);

@@ -1,6 +1,7 @@
 #include "mobile/app/component/dealer/MailPanel.h"
 
 #include "mobile/app/component/Palette.h"
+#include "mobile/app/component/Sky.h"
 #include "mobile/app/component/button/Buttons.h"
 #include "mobile/app/model/ApplicationModel.h"
 #include "mobile/core/Globals.h"
@@ -86,6 +87,9 @@ void MailPanel::onDestroy()
 void MailPanel::slideTo(qreal rise, std::function<void()> then)
 {
     Tween::to(ViewContainer::instance(), SlideDuration, {{Tween::Y, -rise}}, QEasingCurve::OutCubic);
+    // A tablet's screen brings its own background, which the sky continues where it does not reach.
+    if (Sky *sky = Sky::instance(); sky && Globals::isTablet())
+        Tween::to(sky, SlideDuration, {{Tween::Y, -rise}}, QEasingCurve::OutCubic);
     Tween::to(this, SlideDuration, {{Tween::Y, Globals::appHeight() - rise}}, QEasingCurve::OutCubic, std::move(then));
 }
 

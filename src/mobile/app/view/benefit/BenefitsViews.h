@@ -20,7 +20,8 @@ class BenefitsView : public BenefitChoice
 private:
     void onShow() override { resized(); }
     void onResize() override;
-    void addTitles();
+    /// Returns the width of the title band.
+    qreal addTitles();
 };
 
 class Smart_BenefitsView : public BenefitChoice

@@ -1,4 +1,4 @@
-#include "mobile/app/view/Sky.h"
+#include "mobile/app/component/Sky.h"
 
 #include "mobile/app/component/Palette.h"
 #include "mobile/core/Globals.h"
