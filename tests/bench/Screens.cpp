@@ -29,6 +29,8 @@ namespace {
 constexpr Layout LargeTablet{{2048, 1536}, 264};
 constexpr int StartRuns = 5;
 constexpr int FurtherSwitches = 2000;
+/// Visits after the first, of which the median counts: one alone is at the mercy of the machine's other work.
+constexpr int TimedVisits = 5;
 constexpr int DragSteps = 24;
 /// A frame is the last one of a change when none follows within this real time.
 constexpr int QuietMs = 150;
@@ -169,38 +171,39 @@ int startChild(const QString &storage)
     return 1;
 }
 
-/// Every screen twice, the second visit timed; frames of idle screens; memory before and after many switches.
+/// Every screen once, then timed on later visits; frames of idle screens; memory before and after many switches.
 int screensChild()
 {
     AppDriver app(InBelgium);
     prepareScreens();
-    double slowest = 0;
-    QString slowestName;
+    QHash<QString, QList<double>> times;
     int idleFrames = 0;
-    for (const int visit : {1, 2}) {
+    for (int visit = 0; visit <= TimedVisits; ++visit) {
         for (const Screen screen : TabletScreens) {
             const double ms = switchMs(app, screen);
             app.advance(5s); // lets every tween and glide end
-            if (visit == 1)
+            if (visit == 0)
                 continue;
-            std::fprintf(stderr, "switch to %s: %.1f ms\n", qPrintable(app.view()), ms);
-            if (ms > slowest) {
-                slowest = ms;
-                slowestName = app.view();
-            }
-            idleFrames += app.framesDrawnIn(1s);
+            times[app.view()] << ms;
+            if (visit == 1)
+                idleFrames += app.framesDrawnIn(1s);
         }
     }
+    double slowest = 0;
+    for (const auto &[view, samples] : times.asKeyValueRange()) {
+        std::fprintf(stderr, "switch to %s: %.1f ms\n", qPrintable(view), median(samples));
+        slowest = std::max(slowest, median(samples));
+    }
     print("switch_ms", slowest);
-    std::fprintf(stderr, "slowest screen: %s\n", qPrintable(slowestName));
     print("idle_frames", idleFrames);
     print("peak_mb", residentMb("VmHWM:"));
 
     if (qEnvironmentVariableIsSet("BENCH_GROWTH_BY_SCREEN")) {
         for (const Screen screen : TabletScreens) {
             const double start = residentMb("VmRSS:");
-            for (int step = 0; step < 100; ++step) {
+            for (int step = 0; step < 400; ++step) {
                 app.show(step % 2 ? Screen::Home : screen);
+                finishLoading();
                 app.advance(1s);
             }
             std::fprintf(stderr, "growth with %s: %.1f MB\n", qPrintable(app.view()), residentMb("VmRSS:") - start);
@@ -213,6 +216,7 @@ int screensChild()
         app.show(TabletScreens[step % std::size(TabletScreens)]);
         app.advance(1s);
     }
+    finishLoading(); // what the simulator still reads for screens that are gone
     print("growth_mb", residentMb("VmRSS:") - before);
     return 0;
 }
