@@ -51,7 +51,5 @@ void LocationView::goNext()
 {
     if (!ApplicationModel::currentCountry())
         return showMessage(lang().selectCountry);
-    // The container waits, for a confirmation outlives this screen.
-    ViewContainer::instance()->waitFor(PacksModel::p(), &PacksModel::loaded, showHome);
-    PacksModel::p()->loadPacks();
+    loadOfferThenShowHome();
 }
