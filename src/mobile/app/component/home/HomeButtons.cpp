@@ -1,5 +1,4 @@
 #include "mobile/app/component/home/HomeButtons.h"
-#include "mobile/core/text/FittedText.h"
 
 #include "mobile/app/component/Palette.h"
 #include "mobile/app/model/ApplicationModel.h"

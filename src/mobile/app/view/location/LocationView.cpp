@@ -4,7 +4,6 @@
 #include "mobile/app/component/location/LocationButtons.h"
 #include "mobile/app/model/ApplicationModel.h"
 #include "mobile/app/model/AutoLocatorModel.h"
-#include "mobile/app/model/PacksModel.h"
 #include "mobile/app/view/Destinations.h"
 #include "mobile/app/view/popup/Preloader.h"
 #include "mobile/app/view/popup/SimplePopup.h"
