@@ -265,6 +265,11 @@ bool LanguageRules::hasLongWords() const
     return m_code == "DE";
 }
 
+bool LanguageRules::runsLongBeforeHomeOr() const
+{
+    return m_code == "RO";
+}
+
 bool LanguageRules::raisesButtonLabels() const
 {
     return m_code == "CZ";

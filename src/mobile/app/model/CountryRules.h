@@ -150,6 +150,8 @@ public:
     bool capitalisesNouns() const;
     /// Its words are long: the tablet's pack header sets the names smaller.
     bool hasLongWords() const;
+    /// The home screen's hint before its "or" runs longer, so the "or" stands further left.
+    bool runsLongBeforeHomeOr() const;
     /// The installer button's label stands higher.
     bool raisesButtonLabels() const;
     /// The second line of the location screen's title, where the word changes after the first; else empty.
