@@ -50,6 +50,7 @@ public:
     void setMask(const QRectF &window);
     /// The same along any outline. The content is then painted anew on every change, so a rectangle is faster.
     void setMask(const QPainterPath &outline);
+    const std::optional<QPainterPath> &mask() const { return m_mask; }
 
     const std::optional<Perspective> &perspective() const { return m_perspective; }
     void setPerspective(const Perspective &perspective) { m_perspective = perspective; }
