@@ -1,8 +1,10 @@
 #include "support/TextCheck.h"
 
+#include "mobile/app/component/carousel/CoverFlow.h"
+#include "mobile/app/component/carousel/CoverStrips.h"
 #include "mobile/app/component/home/HomeButtons.h"
-#include "mobile/app/component/result/PackPanels.h"
 #include "mobile/app/model/ApplicationModel.h"
+#include "mobile/app/view/simulator/NoiseLabView.h"
 #include "mobile/core/Globals.h"
 #include "mobile/core/component/BasicButton.h"
 #include "mobile/core/component/ScrollWindow.h"
@@ -32,6 +34,7 @@ struct Placed
     const TextBlock *label;
     const DisplayObject *layer;
     QList<Window> windows;
+    bool moving;     ///< within a scroller or a carousel
     qsizetype order; ///< how many pictures were painted before it
     QTransform toStage;
     QList<QRectF> inks = {};           ///< what shows of each glyph, in stage pixels
@@ -59,16 +62,27 @@ bool isWithin(const DisplayObject *object, const std::function<bool(const Displa
     return false;
 }
 
-/// Content that a finger moves under its window, or that is cut on purpose.
-bool hasMovingContent(const Sprite &masked)
+/// Content that moves under the windows and the stage's edges that cut it: a scroller, a carousel, the simulator's
+/// scene, and the screen while a mail panel pushes it up.
+bool movesUnderItsWindow(const DisplayObject &object)
 {
-    const auto moves = [](const DisplayObject *object) {
-        return dynamic_cast<const ScrollWindow *>(object) || dynamic_cast<const Packs *>(object);
-    };
-    const auto isTabletLocation = [](const DisplayObject *object) {
-        return Globals::isTablet() && dynamic_cast<const LocationButton *>(object);
-    };
-    return moves(&masked) || moves(masked.parentSprite()) || isWithin(&masked, isTabletLocation);
+    return dynamic_cast<const ScrollWindow *>(&object) || dynamic_cast<const CoverFlow *>(&object)
+        || dynamic_cast<const CoverStrip *>(&object) || dynamic_cast<const NoiseLabView *>(&object)
+        || (&object == ViewContainer::instance() && !object.pos().isNull());
+}
+
+/// What is meant to stack over what lies below it: the screen and each popup over it, each card of a carousel.
+bool isLayer(const DisplayObject &object)
+{
+    return (object.parentSprite() && object.parentSprite() == ViewContainer::instance())
+        || dynamic_cast<const CoverBenefit *>(&object) || dynamic_cast<const CoverPack *>(&object);
+}
+
+/// A window that cuts its content on purpose: the tablet home's location names.
+bool cutsOnPurpose(const Sprite &masked)
+{
+    return Globals::isTablet()
+        && isWithin(&masked, [](const DisplayObject *object) { return dynamic_cast<const LocationButton *>(object); });
 }
 
 /// The name of the class that owns the window: the nearest one that is more than a plain sprite.
@@ -137,7 +151,7 @@ public:
             if (const QString text = texts.text(key); !text.isEmpty())
                 m_keys.insert(text, key);
         }
-        walk(&stage, {}, nullptr, {}, 1);
+        walk(&stage, {}, nullptr, {}, false, 1);
         for (Placed &placed : m_placed)
             check(placed);
         findOverlaps();
@@ -147,16 +161,16 @@ public:
 
 private:
     void walk(const DisplayObject *object, const QTransform &parentToStage, const DisplayObject *layer,
-              QList<Window> windows, qreal opacity)
+              QList<Window> windows, bool moving, qreal opacity)
     {
         opacity *= object->alpha();
         if (!object->isVisible() || opacity <= 0)
             return;
         const QTransform toStage = object->transform() * parentToStage;
-        if (object->parentSprite() && object->parentSprite() == ViewContainer::instance())
+        if (isLayer(*object))
             layer = object;
         if (const auto *label = dynamic_cast<const TextBlock *>(object)) {
-            m_placed.append({label, layer, windows, m_covers.size(), toStage});
+            m_placed.append({label, layer, windows, moving, m_covers.size(), toStage});
             return;
         }
         if (dynamic_cast<const Bitmap *>(object) || dynamic_cast<const Box *>(object)) {
@@ -172,15 +186,23 @@ private:
         const auto *sprite = dynamic_cast<const Sprite *>(object);
         if (!sprite)
             return;
-        if (sprite->mask())
-            windows.append({toStage.mapRect(sprite->mask()->boundingRect()), sprite, hasMovingContent(*sprite)});
+        if (movesUnderItsWindow(*sprite)) {
+            for (Window &window : windows)
+                window.movingContent = true;
+            moving = true;
+        }
+        if (sprite->mask()) {
+            const bool scrolled = sprite->parentSprite() && movesUnderItsWindow(*sprite->parentSprite());
+            windows.append(
+                {toStage.mapRect(sprite->mask()->boundingRect()), sprite, scrolled || cutsOnPurpose(*sprite)});
+        }
         for (const DisplayObject *child : sprite->displayChildren())
-            walk(child, toStage, layer ? layer : object, windows, opacity);
+            walk(child, toStage, layer ? layer : object, windows, moving, opacity);
 
         // A button shows its labels in a picture, cut to its rectangle.
         if (const auto *button = dynamic_cast<const BasicButton *>(object); button && button->parts()) {
             windows.append({toStage.mapRect(button->bounds()), button, false});
-            walk(button->parts(), toStage, layer, windows, opacity);
+            walk(button->parts(), toStage, layer, windows, moving, opacity);
         }
     }
 
@@ -209,8 +231,7 @@ private:
             }
         }
         const QList<Window> &windows = placed.windows;
-        const bool moving =
-            std::any_of(windows.begin(), windows.end(), [](const Window &w) { return w.movingContent; });
+        const bool moving = placed.moving;
 
         // What each edge leaves of the label: all of it, some, or nothing.
         const QList<QRectF> &inks = placed.inks;
