@@ -13,6 +13,9 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <filesystem>
 
 namespace {
 
@@ -43,6 +46,25 @@ void checkTexts(AppDriver &app, const QString &picture, Outcome &outcome)
     outcome.textFaults += faults.size();
 }
 
+/// Fills a new storage folder with hard links to the pages that a first start copies there from the installation.
+/// The start then finds each in place, as in a storage folder that is the installation's own, and copies none of the
+/// thousand files; the application only reads them. Where a link cannot be made, the start copies the file.
+void linkPages(const QString &storage)
+{
+    namespace fs = std::filesystem;
+    for (const QString &folder : {"assets", "products"}) {
+        const fs::path source = QFile::encodeName(builtInstallPath(folder)).toStdString();
+        std::error_code ignored;
+        for (const fs::directory_entry &entry : fs::recursive_directory_iterator(source, ignored)) {
+            const fs::path link = QFile::encodeName(storage).toStdString() / entry.path().lexically_relative(source);
+            if (entry.is_directory())
+                fs::create_directories(link, ignored);
+            else
+                fs::create_hard_link(entry.path(), link, ignored);
+        }
+    }
+}
+
 void shoot(const Scene &scene, const Layout &layout, bool turned, const Request &request, Outcome &outcome)
 {
     const QString ending = '-' + layout.name() + (layout.isPhone() || turned ? "-portrait" : "-landscape");
@@ -55,6 +77,11 @@ void shoot(const Scene &scene, const Layout &layout, bool turned, const Request 
     setup.config.insert(Config::LocatorHost, request.locatorHost);
     if (setup.language.isEmpty())
         setup.language = request.language;
+    const QTemporaryDir storage;
+    if (setup.storage.isEmpty() && setup.database.isEmpty()) {
+        linkPages(storage.path());
+        setup.storage = storage.path();
+    }
     try {
         AppDriver app(setup);
         if (turned)
