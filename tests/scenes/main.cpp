@@ -16,8 +16,11 @@
 #include <QTemporaryDir>
 
 #include <filesystem>
+#include <set>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr Milliseconds LongestAnimation = 1500ms;
 
@@ -46,24 +49,43 @@ void checkTexts(AppDriver &app, const QString &picture, Outcome &outcome)
     outcome.textFaults += faults.size();
 }
 
-/// Fills a new storage folder with hard links to the pages that a first start copies there from the installation.
-/// The start then finds each in place, as in a storage folder that is the installation's own, and copies none of the
-/// thousand files; the application only reads them. Where a link cannot be made, the start copies the file.
-void linkPages(const QString &storage)
+/// A storage folder for one scene after another, each as at a first start. It holds hard links to the pages that a
+/// first start copies there from the installation: the start finds each in place, as in a storage folder that is the
+/// installation's own, and copies none of the thousand files; the application only reads them. Whatever else a scene
+/// leaves is removed before the next. Where a link cannot be made, the start copies the page.
+class FirstStartStorage
 {
-    namespace fs = std::filesystem;
-    for (const QString &folder : {"assets", "products"}) {
-        const fs::path source = QFile::encodeName(builtInstallPath(folder)).toStdString();
-        std::error_code ignored;
-        for (const fs::directory_entry &entry : fs::recursive_directory_iterator(source, ignored)) {
-            const fs::path link = QFile::encodeName(storage).toStdString() / entry.path().lexically_relative(source);
-            if (entry.is_directory())
-                fs::create_directories(link, ignored);
-            else
-                fs::create_hard_link(entry.path(), link, ignored);
+public:
+    FirstStartStorage()
+    {
+        for (const QString &folder : {"assets", "products"}) {
+            const fs::path source = QFile::encodeName(builtInstallPath(folder)).toStdString();
+            std::error_code ignored;
+            for (const fs::directory_entry &entry : fs::recursive_directory_iterator(source, ignored)) {
+                const fs::path page = path() / entry.path().lexically_relative(source);
+                if (entry.is_directory() ? fs::create_directories(page, ignored)
+                                         : (fs::create_hard_link(entry.path(), page, ignored), !ignored))
+                    m_pages.insert(page);
+            }
         }
     }
-}
+
+    QString renewed()
+    {
+        std::error_code ignored;
+        for (const fs::directory_entry &entry : fs::directory_iterator(path(), ignored)) {
+            if (!m_pages.contains(entry.path()))
+                fs::remove_all(entry.path(), ignored);
+        }
+        return m_folder.path();
+    }
+
+private:
+    fs::path path() const { return QFile::encodeName(m_folder.path()).toStdString(); }
+
+    QTemporaryDir m_folder;
+    std::set<fs::path> m_pages;
+};
 
 void shoot(const Scene &scene, const Layout &layout, bool turned, const Request &request, Outcome &outcome)
 {
@@ -77,10 +99,9 @@ void shoot(const Scene &scene, const Layout &layout, bool turned, const Request 
     setup.config.insert(Config::LocatorHost, request.locatorHost);
     if (setup.language.isEmpty())
         setup.language = request.language;
-    const QTemporaryDir storage;
     if (setup.storage.isEmpty() && setup.database.isEmpty()) {
-        linkPages(storage.path());
-        setup.storage = storage.path();
+        static FirstStartStorage storage;
+        setup.storage = storage.renewed();
     }
     try {
         AppDriver app(setup);

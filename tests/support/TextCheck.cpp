@@ -93,7 +93,7 @@ QString ownerName(const DisplayObject *window)
             int status = 0;
             const std::unique_ptr<char, decltype(&std::free)> name(
                 abi::__cxa_demangle(typeid(*object).name(), nullptr, nullptr, &status), &std::free);
-            return status == 0 ? name.get() : typeid(*object).name();
+            return QString(status == 0 ? name.get() : typeid(*object).name()).remove("(anonymous namespace)::");
         }
     }
     return "Sprite";
