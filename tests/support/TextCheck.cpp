@@ -24,7 +24,7 @@ constexpr qreal Tolerance = 0.5;
 struct Window
 {
     QRectF area;
-    const Sprite *owner;
+    QString owner; ///< the name of its class
     bool movingContent;
 };
 
@@ -53,13 +53,16 @@ struct Cover
 /// The shares of opacity under which a picture still lets what lies below show through.
 constexpr qreal SeeThrough = 0.5;
 
-bool isWithin(const DisplayObject *object, const std::function<bool(const DisplayObject *)> &test)
+/// The first of the object and its ancestors that passes `test`. For a part of a button's picture, which stands off the
+/// stage, the button and its ancestors follow.
+const DisplayObject *firstOf(const DisplayObject *object, const DisplayObject *drawnBy,
+                             const std::function<bool(const DisplayObject &)> &test)
 {
-    for (; object; object = object->parentSprite()) {
-        if (test(object))
-            return true;
+    for (; object; object = object->parentSprite() ? object->parentSprite() : std::exchange(drawnBy, nullptr)) {
+        if (test(*object))
+            return object;
     }
-    return false;
+    return nullptr;
 }
 
 /// Content that moves under the windows and the stage's edges that cut it: a scroller, a carousel, the simulator's
@@ -79,24 +82,24 @@ bool isLayer(const DisplayObject &object)
 }
 
 /// A window that cuts its content on purpose: the tablet home's location names.
-bool cutsOnPurpose(const Sprite &masked)
+bool cutsOnPurpose(const Sprite &masked, const DisplayObject *drawnBy)
 {
-    return Globals::isTablet()
-        && isWithin(&masked, [](const DisplayObject *object) { return dynamic_cast<const LocationButton *>(object); });
+    return Globals::isTablet() && firstOf(&masked, drawnBy, [](const DisplayObject &object) {
+               return dynamic_cast<const LocationButton *>(&object) != nullptr;
+           });
 }
 
 /// The name of the class that owns the window: the nearest one that is more than a plain sprite.
-QString ownerName(const DisplayObject *window)
+QString ownerName(const DisplayObject *window, const DisplayObject *drawnBy)
 {
-    for (const DisplayObject *object = window; object; object = object->parentSprite()) {
-        if (typeid(*object) != typeid(Sprite)) {
-            int status = 0;
-            const std::unique_ptr<char, decltype(&std::free)> name(
-                abi::__cxa_demangle(typeid(*object).name(), nullptr, nullptr, &status), &std::free);
-            return QString(status == 0 ? name.get() : typeid(*object).name()).remove("(anonymous namespace)::");
-        }
-    }
-    return "Sprite";
+    const DisplayObject *owner =
+        firstOf(window, drawnBy, [](const DisplayObject &object) { return typeid(object) != typeid(Sprite); });
+    if (!owner)
+        return "Sprite";
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(*owner).name(), nullptr, nullptr, &status), &std::free);
+    return QString(status == 0 ? name.get() : typeid(*owner).name()).remove("(anonymous namespace)::");
 }
 
 bool overlaps(const QRectF &a, const QRectF &b)
@@ -193,16 +196,18 @@ private:
         }
         if (sprite->mask()) {
             const bool scrolled = sprite->parentSprite() && movesUnderItsWindow(*sprite->parentSprite());
-            windows.append(
-                {toStage.mapRect(sprite->mask()->boundingRect()), sprite, scrolled || cutsOnPurpose(*sprite)});
+            windows.append({toStage.mapRect(sprite->mask()->boundingRect()), ownerName(sprite, m_drawnBy),
+                            scrolled || cutsOnPurpose(*sprite, m_drawnBy)});
         }
         for (const DisplayObject *child : sprite->displayChildren())
             walk(child, toStage, layer ? layer : object, windows, moving, opacity);
 
         // A button shows its labels in a picture, cut to its rectangle.
         if (const auto *button = dynamic_cast<const BasicButton *>(object); button && button->parts()) {
-            windows.append({toStage.mapRect(button->bounds()), button, false});
+            windows.append({toStage.mapRect(button->bounds()), ownerName(button, nullptr), false});
+            m_drawnBy = button;
             walk(button->parts(), toStage, layer, windows, moving, opacity);
+            m_drawnBy = nullptr;
         }
     }
 
@@ -247,7 +252,7 @@ private:
         QRectF shown = m_stage;
         bool visible = !inks.isEmpty() && shows(m_stage, "the edge of the stage", moving);
         for (const Window &window : windows) {
-            visible = visible && shows(window.area, "the window of " + ownerName(window.owner), window.movingContent);
+            visible = visible && shows(window.area, "the window of " + window.owner, window.movingContent);
             shown &= window.area;
         }
         QList<QRectF> parts;
@@ -299,6 +304,7 @@ private:
     }
 
     QRectF m_stage;
+    const BasicButton *m_drawnBy = nullptr; // whose picture the walk is in
     QHash<QString, QString> m_keys;
     QList<Placed> m_placed;
     QList<Cover> m_covers;
