@@ -4,6 +4,7 @@
 #include "mobile/app/component/pack/PackParts.h"
 #include "mobile/app/component/result/ResultButtons.h"
 #include "mobile/app/model/ApplicationModel.h"
+#include "mobile/app/model/CountryRules.h"
 #include "mobile/app/model/PacksModel.h"
 #include "mobile/core/Globals.h"
 #include "mobile/core/text/FittedText.h"
@@ -31,14 +32,12 @@ MobileText *centredLabel(const QString &text, qreal size, qreal width, QRgb colo
 MobileText *packName(const Pack &pack)
 {
     const QString name = pack.name.toUpper();
-    switch (ApplicationModel::countryId()) {
-    case CountryId::Romania:
+    const CountryRules rules = countryRules();
+    if (rules.namesPacksWithoutWordPack())
         return centredLabel(name, 68, 480);
-    case CountryId::Russia:
+    if (rules.setsCoverPackNamesSmaller())
         return centredLabel(name + " PACK", 60, 440);
-    default:
-        return centredLabel(name + " PACK", 68, 480);
-    }
+    return centredLabel(name + " PACK", 68, 480);
 }
 
 } // namespace
