@@ -1,6 +1,7 @@
 #include "platform/display/TextBlock.h"
 
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 
 namespace {
@@ -57,6 +58,23 @@ QStringList TextBlock::lineTexts() const
     for (const Line &line : m_lines)
         texts << line.text;
     return texts;
+}
+
+QList<QPainterPath> TextBlock::glyphOutlines() const
+{
+    QList<QPainterPath> outlines;
+    for (const Line &line : m_lines) {
+        for (const QGlyphRun &run : line.glyphs) {
+            const QRawFont font = run.rawFont();
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype i = 0; i < glyphs.size(); ++i) {
+                if (const QPainterPath outline = font.pathForGlyph(glyphs[i]); !outline.isEmpty())
+                    outlines << outline.translated(positions[i] + line.offset);
+            }
+        }
+    }
+    return outlines;
 }
 
 void TextBlock::dropLines()

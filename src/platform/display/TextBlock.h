@@ -21,6 +21,8 @@ public:
     QStringList shownTexts() const override;
     /// The text of each line, for checks on where it was broken.
     QStringList lineTexts() const;
+    /// The outline of each glyph that leaves ink, in own coordinates.
+    QList<QPainterPath> glyphOutlines() const;
 
 protected:
     void dropLines();
