@@ -42,7 +42,11 @@ public:
     void watchNetwork() override { }
     void openUrl(const QUrl &url) override { openedUrls << url.toString(); }
     std::unique_ptr<QObject> openSpeaker(QIODevice &source, int sampleRate) override;
-    void quit() override { hasQuit = true; }
+    void quit(int status) override
+    {
+        hasQuit = true;
+        exitStatus = status;
+    }
 
     /// Plays the next `span` of what the application sends to the speaker. Empty while the speaker is closed.
     QList<qint16> hear(Milliseconds span);
@@ -50,6 +54,7 @@ public:
     bool online = true;
     QStringList openedUrls;
     bool hasQuit = false;
+    int exitStatus = 0;
 
 private:
     QIODevice *m_sound = nullptr;
