@@ -16,12 +16,20 @@ bool fits(const TextBlock &label, int lines)
 
 } // namespace
 
+// The sizes go down in steps of two, and the first that is no more than half of `size` is taken whether it fits
+// or not. A smaller size fits wherever a larger one does, so halving the steps left finds the largest that fits in
+// a few layouts: a long text takes long to lay out.
 qreal sizeToFit(const QString &text, const QString &fontFamily, qreal size, qreal width, int lines)
 {
-    qreal tried = size;
-    while (tried > size / 2 && !fits(MobileText(text, fontFamily, tried, 0, width), lines))
-        tried -= 2;
-    return tried;
+    constexpr qreal Step = 2;
+    const auto sizeAt = [size](int steps) { return size - Step * steps; };
+    int fitting = int(std::ceil(size / 2 / Step)); // the last size that is tried: it fits by decree
+    int tooLarge = -1;
+    while (fitting - tooLarge > 1) {
+        const int middle = (tooLarge + fitting) / 2;
+        (fits(MobileText(text, fontFamily, sizeAt(middle), 0, width), lines) ? fitting : tooLarge) = middle;
+    }
+    return sizeAt(fitting);
 }
 
 MobileText *fittedText(const QString &text, const QString &fontFamily, qreal size, QRgb color, qreal width,
