@@ -32,6 +32,24 @@ void settle();
 /// Waits for the pictures and sounds that are being read in the background, and hands them over.
 void finishLoading();
 
+/// Keeps the warnings and worse that the application logs while it lives, and lets them through.
+class LogRecorder
+{
+public:
+    LogRecorder();
+    ~LogRecorder();
+    LogRecorder(const LogRecorder &) = delete;
+    LogRecorder &operator=(const LogRecorder &) = delete;
+
+    /// Whether a line holds all of `parts`.
+    bool has(const QStringList &parts) const;
+
+    QStringList lines;
+
+private:
+    QtMessageHandler m_next;
+};
+
 /// A device that keeps to itself what would reach outside the process.
 class FakeDevice : public Device
 {
