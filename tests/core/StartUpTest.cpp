@@ -127,7 +127,9 @@ TEST(Settings, ADamagedFileKeepsEveryValueThatCanBeRead)
         app.stop();
         QFile::remove(file + ".damaged");
         writeTextFile(file, each.text);
+        const LogRecorder log;
         app.start();
+        EXPECT_TRUE(log.has({"were damaged", file + ".damaged"})) << each.damage;
         EXPECT_TRUE(app.has<HomeView>()) << each.damage;
         EXPECT_EQ(Globals::dealerSettings().dealerName, "Glass Corner") << each.damage;
         EXPECT_FALSE(Globals::dealerSettings().showDealerLocator) << each.damage;
@@ -205,9 +207,11 @@ TEST(StartUp, ADamagedDatabaseIsCopiedAgainFromTheInstallation)
     for (const auto &mishap : mishaps) {
         app.stop();
         mishap();
+        const LogRecorder log;
         app.start();
         EXPECT_TRUE(app.has<HomeView>());
         EXPECT_EQ(contents(file), contents(original));
+        EXPECT_TRUE(log.has({file, "copied again"}));
     }
 }
 

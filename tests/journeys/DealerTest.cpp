@@ -331,6 +331,7 @@ TEST_P(InstallerLocator, OnlyTheWebMailAndTheTelephoneReachTheSystem)
         "market://details?id=com.example.app",
     };
     // Each is followed by an address that does get through, so that the refusal has been made when it arrives.
+    const LogRecorder log;
     for (const char *address : refused) {
         for (const char *move : {"location.href = '%1'", "window.open('%1')"}) {
             page.evaluate(QString(move).arg(address));
@@ -338,6 +339,8 @@ TEST_P(InstallerLocator, OnlyTheWebMailAndTheTelephoneReachTheSystem)
             EXPECT_TRUE(opens(app, "tel:1")) << move << ' ' << address;
         }
     }
+    for (const char *scheme : {"intent", "content", "ftp"}) // the engine itself stops local files and scripts
+        EXPECT_TRUE(log.has({"refused", scheme})) << scheme;
     for (const char *address : {"https://glazing.example/a", "http://glazing.example/b", "tel:+15555550104"}) {
         page.evaluate(QString("window.open('%1')").arg(address));
         EXPECT_TRUE(opens(app, address)) << address;

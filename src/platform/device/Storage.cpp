@@ -47,8 +47,13 @@ void SettingsStore::repair(const QString &path)
     }
     std::error_code failure;
     fs::rename(QFile::encodeName(repaired).toStdString(), QFile::encodeName(path).toStdString(), failure);
-    qCWarning(lcApp).noquote() << "The settings in" << path << "were damaged:" << readable.size()
-                               << "values could be read and are kept; the damaged file is" << damaged;
+    if (failure) {
+        qCWarning(lcApp).noquote() << "The settings in" << path << "are damaged, and cannot be replaced:"
+                                   << QString::fromStdString(failure.message());
+    } else {
+        qCWarning(lcApp).noquote() << "The settings in" << path << "were damaged:" << readable.size()
+                                   << "values could be read and are kept; the damaged file is" << damaged;
+    }
     m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 

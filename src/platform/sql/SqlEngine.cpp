@@ -23,6 +23,7 @@ QString describe(const QSqlError &error)
     return error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
+// The worker is one thread, so one connection at a time; a check on another thread takes a name of its own.
 Outcome run(const SqlEngine::Statement &statement, const QString &connection = "worker")
 {
     const auto removeConnection = qScopeGuard([&] { QSqlDatabase::removeDatabase(connection); });
