@@ -8,9 +8,10 @@ bool endsInsideWord(const QString &line)
     return !line.isEmpty() && line.back().isLetter() && line.back().script() != QChar::Script_Hangul;
 }
 
-bool fits(const TextBlock &label, int lines)
+/// Only one line more than may be taken is laid out, however long the text.
+bool fits(const QString &text, const QString &fontFamily, qreal size, qreal width, int lines)
 {
-    const QStringList texts = label.lineTexts();
+    const QStringList texts = MobileText::firstLines(text, fontFamily, size, width, lines + 1);
     return texts.size() <= 1 || (texts.size() <= lines && std::none_of(texts.begin(), texts.end() - 1, endsInsideWord));
 }
 
@@ -18,7 +19,7 @@ bool fits(const TextBlock &label, int lines)
 
 // The sizes go down in steps of two, and the first that is no more than half of `size` is taken whether it fits
 // or not. A smaller size fits wherever a larger one does, so halving the steps left finds the largest that fits in
-// a few layouts: a long text takes long to lay out.
+// a few layouts, each of a few lines.
 qreal sizeToFit(const QString &text, const QString &fontFamily, qreal size, qreal width, int lines)
 {
     constexpr qreal Step = 2;
@@ -27,7 +28,7 @@ qreal sizeToFit(const QString &text, const QString &fontFamily, qreal size, qrea
     int tooLarge = -1;
     while (fitting - tooLarge > 1) {
         const int middle = (tooLarge + fitting) / 2;
-        (fits(MobileText(text, fontFamily, sizeAt(middle), 0, width), lines) ? fitting : tooLarge) = middle;
+        (fits(text, fontFamily, sizeAt(middle), width, lines) ? fitting : tooLarge) = middle;
     }
     return sizeAt(fitting);
 }
