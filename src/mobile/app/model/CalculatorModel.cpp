@@ -28,7 +28,7 @@ void giveUp(const QString &cause)
     qCWarning(lcApp).noquote() << "No figures:" << cause;
 }
 
-QString inCountry()
+QString whereTheHouseIs()
 {
     const Ref<Region> region = App::currentRegion();
     return QString("in region %1 of country %2").arg(region ? region->id : 0).arg(App::countryId());
@@ -44,7 +44,7 @@ QString missing(const PerFacade<Ref<Result>> &proposals)
             facades << names[facade];
     }
     return QString("the database proposes no glazing for the %1 %2 %3")
-        .arg(facades.join(", "), facades.size() == 1 ? "façade" : "façades", inCountry());
+        .arg(facades.join(", "), facades.size() == 1 ? "façade" : "façades", whereTheHouseIs());
 }
 
 /// The level of the one glazing that does for every façade; 0 when the proposals can stay.
