@@ -33,14 +33,31 @@ AppSetup world(Layout layout, quint32 id, quint32 type, const QString &options =
     return setup;
 }
 
-/// The titles of the shown editors, top to bottom. Fails where one reaches into the next.
+/// Where `object` leaves ink, in its parent's coordinates. Faint shadows may overlap.
+QRectF inkOf(const DisplayObject &object)
+{
+    constexpr int Faint = 64;
+    const QImage image = object.render(object.bounds());
+    int top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        if (std::any_of(row, row + image.width(), [](QRgb pixel) { return qAlpha(pixel) > Faint; })) {
+            top = std::min(top, y);
+            bottom = y + 1;
+        }
+    }
+    const QRectF bounds = object.bounds();
+    return QRectF(bounds.left(), bounds.top() + top, bounds.width(), bottom - top).translated(object.pos());
+}
+
+/// The titles of the shown editors, top to bottom. Fails where what one draws reaches into what the next draws.
 QString editorTitles(const AppDriver &app)
 {
     QStringList titles;
     const editor::Editor *above = nullptr;
     for (const editor::Editor *each : app.findAll<editor::Editor>()) {
         titles << each->displayChildren().first()->shownTexts();
-        EXPECT_TRUE(!above || above->y() + above->bounds().bottom() <= each->y()) << qPrintable(titles.last());
+        EXPECT_TRUE(!above || inkOf(*above).bottom() <= inkOf(*each).top()) << qPrintable(titles.last());
         above = each;
     }
     return titles.join(", ");

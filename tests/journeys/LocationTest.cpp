@@ -89,15 +89,22 @@ TEST(TabletLocationScreen, OnASquareScreenIsReportedOnce)
 
 TEST_P(LocationScreen, AConfirmationOutlivesTheScreenAndLeadsHomeOnce)
 {
-    AppDriver app(smallWorld(GetParam()));
-    app.show(Screen::Location);
-    auto *accept = app.find<OverflowBottomButton>();
-    emit accept->tap({}); // not through the driver, which would wait for the packs
-    emit accept->tap({});
-    showScreen(Screen::Location);
-    app.takeAnalytics();
-    settle();
-    EXPECT_EQ(app.takeAnalytics().count("page HOME"), 1);
+    for (const bool back : {false, true}) {
+        SCOPED_TRACE(back ? "OK, then Back" : "OK twice, then another screen");
+        AppDriver app(smallWorld(GetParam()));
+        app.show(Screen::Location);
+        auto *accept = app.find<OverflowBottomButton>();
+        emit accept->tap({}); // not through the driver, which would wait for the packs
+        app.takeAnalytics();
+        if (back) {
+            app.back();
+        } else {
+            emit accept->tap({});
+            showScreen(Screen::Location);
+        }
+        settle();
+        EXPECT_EQ(app.takeAnalytics().count("page HOME"), 1);
+    }
 }
 
 TEST_P(LocationScreen, AutoFindsTheNearestCityAndWaitsForTheConfirmation)

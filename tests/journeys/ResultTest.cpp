@@ -524,12 +524,12 @@ TEST(PhoneResults, TheMenuFollowsTheCountry)
         quint32 country;
         const char *entries;
     } cases[] = {
-        {CountryId::France, "Proposed glazing|Savings & comfort|parameters|Share|Find an installer"},
-        {CountryId::Canada, "Proposed glazing|Savings & comfort|parameters|Packs|Share"},
-        {CountryId::Russia, "Savings|parameters|Packs|Share|Find an installer"},
-        {CountryId::India, "parameters|Share|Find an installer"},
-        {CountryId::Korea, "Visual|parameters|Share"},
-        {CountryId::Egypt, "Visual|parameters|Share|Find an installer"},
+        {CountryId::France, "Proposed glazing|Savings & comfort|Parameters|Share|Find an installer"},
+        {CountryId::Canada, "Proposed glazing|Savings & comfort|Parameters|Packs|Share"},
+        {CountryId::Russia, "Savings|Parameters|Packs|Share|Find an installer"},
+        {CountryId::India, "Parameters|Share|Find an installer"},
+        {CountryId::Korea, "Visual|Parameters|Share"},
+        {CountryId::Egypt, "Visual|Parameters|Share|Find an installer"},
     };
     for (const auto &each : cases) {
         ResultsApp app(each.country, AndroidPhone);

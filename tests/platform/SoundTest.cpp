@@ -49,7 +49,7 @@ TEST_F(SoundPlayerTest, LoopsFromWhereItStartedWithoutAClick)
     {
         Milliseconds start;
         Milliseconds nextTurn;
-    } cases[] = {{0s, 0s}, {5s, 5s}, {end - 300ms, 0s}, {end, 0s}, {end + 9s, 0s}};
+    } cases[] = {{0s, 0s}, {5s, 5s}, {end - 300ms, end - 300ms}, {end, 0s}, {end + 9s, 0s}};
     for (const auto &[start, nextTurn] : cases) {
         SCOPED_TRACE(start.count());
         Sound::Samples heard = hear(10ms);

@@ -71,9 +71,9 @@ void Application::buildFrame()
     Stage::instance()->setHandlesBackKey(true);
     listen(Stage::instance(), &Stage::backKeyReleased, [this] { goBack(); });
     // An automatic location can end after its screen was left, under one that was built for another country.
-    listen(ApplicationModel::app(), &ApplicationModel::locationInit, [this] {
+    listen(ApplicationModel::app(), &ApplicationModel::locationInit, [] {
         if (!isShown(Screen::Location) && !isShown(Screen::LocationPortrait))
-            goHome();
+            showHomeWithOffer();
     });
     emit started();
 }
@@ -91,14 +91,5 @@ void Application::goBack()
     if (isShown(Screen::Home) || !ApplicationModel::currentCity())
         Device::instance()->quit();
     else
-        goHome();
-}
-
-// A location that was chosen but never confirmed still needs its packs.
-void Application::goHome()
-{
-    if (PacksModel::matchesLocation())
-        return showHome();
-    waitFor(PacksModel::p(), &PacksModel::loaded, showHome);
-    PacksModel::p()->loadPacks();
+        showHomeWithOffer(); // a location chosen but never confirmed still needs its packs
 }

@@ -29,7 +29,6 @@ private:
     void loadOffer();
     void buildFrame();
     void goBack();
-    void goHome();
 
     std::unique_ptr<OverlayManager> m_overlay;
     std::unique_ptr<PageView> m_pageView;

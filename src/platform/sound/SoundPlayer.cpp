@@ -7,8 +7,6 @@
 namespace {
 
 constexpr qsizetype FadeLength = Sound::Position(20ms).count();
-/// Less than this would not loop but stutter, so the next turn then takes the whole sound.
-constexpr qsizetype ShortestLoop = Sound::Position(2s).count();
 
 } // namespace
 
@@ -44,10 +42,8 @@ void SoundPlayer::fadeTo(Voice voice)
 
 qint16 SoundPlayer::nextSample()
 {
-    if (const qsizetype length = m_playing.length(); length > 0 && m_playing.next >= length) {
-        m_loopStart = length - m_loopStart >= ShortestLoop ? m_loopStart : 0;
+    if (const qsizetype length = m_playing.length(); length > 0 && m_playing.next >= length)
         fadeTo({m_playing.sound, m_loopStart});
-    }
     const int sample = m_playing.take();
     if (m_fadeLeft == 0)
         return qint16(sample);

@@ -1,5 +1,6 @@
 #include "mobile/app/view/Destinations.h"
 
+#include "mobile/app/model/PacksModel.h"
 #include "mobile/core/Globals.h"
 #include "platform/base/Logging.h"
 
@@ -44,4 +45,19 @@ void showScreen(Screen screen)
 bool isShown(Screen screen)
 {
     return ViewContainer::currentView() == classOf(screen).qualifiedName();
+}
+
+void loadOfferThenShowHome()
+{
+    ViewContainer::instance()->waitFor(PacksModel::p(), &PacksModel::loaded, showHome);
+    PacksModel::p()->loadPacks();
+}
+
+void showHomeWithOffer()
+{
+    if (!PacksModel::matchesLocation())
+        return loadOfferThenShowHome();
+    // A confirmation that is still loading the same offer would show a second home.
+    ViewContainer::instance()->waitFor(PacksModel::p(), &PacksModel::loaded, [] {});
+    showHome();
 }

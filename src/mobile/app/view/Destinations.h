@@ -41,3 +41,9 @@ inline void showHome()
 {
     showScreen(Screen::Home);
 }
+
+/// Loads the offer of the location and then shows the home. The wait outlives the caller's screen, and a second
+/// call while the offer loads renews it, so that one home is shown.
+void loadOfferThenShowHome();
+/// Shows the home at once where the offer matches the location, else as above. Either way a pending wait ends.
+void showHomeWithOffer();

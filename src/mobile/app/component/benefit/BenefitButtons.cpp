@@ -28,8 +28,7 @@ void BenefitInfoTitleButton::buildAll(ButtonLooks &looks) const
     if (!Globals::isTablet())
         return looks.add(boldLabel(label(), 28, Palette::Blue, 480), {10, 28});
 
-    // A little lower than the button, so that closed sections stand apart.
-    looks.add(buttonFrame(size().width(), size().height() - 8), {0, 4}, Opacity::FadesWhenPressed);
+    looks.add(buttonFrame(size().width(), size().height()), {}, Opacity::FadesWhenPressed);
     MobileText *title = boldLabel(label(), 28, Palette::Blue, 420, 2);
     looks.add(title, {28, 28 - title->extraHeight() / 2});
     looks.add(boldLabel("-", 48, Palette::Blue, 60), {466, 14}, Opacity::ActiveOnly);

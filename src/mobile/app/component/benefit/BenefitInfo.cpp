@@ -99,7 +99,7 @@ void BenefitInfo::open(int index)
 
 BenefitPackPart::BenefitPackPart(const Ref<Pack> &pack, quint32 value)
 {
-    addChild(buttonFrame(EntrySize.width(), EntrySize.height() - 8), {0, 4}); // like the sections' titles
+    addChild(buttonFrame(EntrySize.width(), EntrySize.height()));
     addChild(boldLabel(BrandLine, 24, Palette::Body, 320), {30, 12});
     addChild(boldLabel(pack->name.toUpper(), 36, Palette::Blue, 320, 2), {28, 34});
     markHigherLevel(this, value, {308, 74}, 34);

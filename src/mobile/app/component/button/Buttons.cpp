@@ -112,13 +112,9 @@ ToggleButton::ToggleButton(qreal width, qreal height, const QString &label)
 {
 }
 
-// The pictures stretch from their first column, so they cannot carry corners of their own.
 DisplayObject *ToggleButton::plate(const QString &picture, qreal width)
 {
-    constexpr qreal Gap = 3; // on each side, to part neighbours in a row
-    constexpr qreal CornerRadius = 16;
-    const std::unique_ptr<Bitmap> stretched(scaledPoolBmp(picture, {0, 0, 1, 82}, width, PlateHeight));
-    return (new Shape)->drawRect({Gap, 0, width - 2 * Gap, PlateHeight}, stretched->image(), CornerRadius);
+    return scaledPoolBmp(picture, {0, 0, 1, 82}, width, PlateHeight);
 }
 
 void ToggleButton::buildAll(ButtonLooks &looks) const

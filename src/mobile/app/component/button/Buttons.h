@@ -93,7 +93,7 @@ public:
 
     explicit ToggleButton(qreal width = 280, qreal height = PlateHeight, const QString &label = {});
 
-    /// A toggle's background: `picture` stretched to `width`, with rounded corners.
+    /// A toggle's background: `picture` stretched over the whole width, so that neighbours in a row join.
     static DisplayObject *plate(const QString &picture, qreal width);
 
 protected:

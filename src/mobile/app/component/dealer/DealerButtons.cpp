@@ -21,18 +21,13 @@ ShareButton::ShareButton(qreal width, qreal height, const QString &label)
 {
 }
 
-qreal ShareButton::labelTop(qreal labelHeight) const
-{
-    return (FrameSize.height() - labelHeight) / 2 - 6;
-}
-
 void ShareButton::buildAll(ButtonLooks &looks) const
 {
     looks.add(buttonFrame(FrameSize.width(), FrameSize.height()), {}, Opacity::FadesWhenPressed);
     Bitmap *picture = poolBmp(icon());
     looks.add(picture, {76 - picture->width() / 2, (FrameSize.height() - picture->height()) / 2});
     auto *text = new MobileText(label(), Typeface::GillSansBold, 22, Palette::LabelBlue, 152);
-    looks.add(text, {146, labelTop(text->height())});
+    looks.add(text, {146, labelTop()});
 }
 
 BButton::BButton(qreal width, qreal height, const QString &label)

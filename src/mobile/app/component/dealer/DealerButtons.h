@@ -10,8 +10,7 @@ public:
 
 protected:
     virtual QString icon() const { return "ShareBtnIcon"; }
-    /// By default the label is centred on the frame, in however many lines it takes.
-    virtual qreal labelTop(qreal labelHeight) const;
+    virtual qreal labelTop() const { return 28; }
 
 private:
     void buildAll(ButtonLooks &looks) const override;

@@ -1,5 +1,4 @@
 #include "mobile/app/component/home/HomeButtons.h"
-#include "mobile/core/text/FittedText.h"
 
 #include "mobile/app/component/Palette.h"
 #include "mobile/app/model/ApplicationModel.h"
@@ -107,13 +106,14 @@ void LocationButton::buildAll(ButtonLooks &looks) const
 {
     constexpr QRectF Window(180, 0, 300, 128);
     constexpr qreal LinePitch = 28;
+    constexpr qreal LineWidth = 640;
 
     auto *lines = new Sprite;
     lines->setMask(Window);
     for (const int line : {0, 1, 2}) {
         const QRgb color = line == 2 ? Palette::White : Palette::MutedBlue;
-        // A long name takes a smaller type rather than running out of the window.
-        lines->addChild(fittedText(label(line).toUpper(), Typeface::GillSans, 26, color, Window.width()),
+        // A long name is cut at the window's right edge.
+        lines->addChild(new MobileText(label(line).toUpper(), Typeface::GillSans, 26, color, LineWidth),
                         {Window.x(), size().height() / 2 - 50 + line * LinePitch});
     }
     looks.add(lines, {}, Opacity::FadesWhenPressed);

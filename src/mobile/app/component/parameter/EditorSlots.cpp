@@ -92,10 +92,13 @@ Sprite *newEditors(const EditorColumn &column, bool isParams)
     if (std::ranges::count(column.editors, Windows, &EditorSlot::kind) == 0)
         editors->addChild(newEditor(Windows, isParams))->setVisible(false);
 
-    // An editor that a country's options make taller than its slot pushes the next one down.
+    // An editor that a country's options make taller than its slot pushes the next one down. The pictures of an
+    // editor's lowest row, and of the next one's top, leave this much unpainted within their frames.
+    constexpr qreal UnpaintedFrame = 10;
     qreal bottom = column.editors.first().y;
     for (const EditorSlot &slot : column.editors) {
-        const Sprite *added = editors->addChild(newEditor(slot.kind, isParams), {0, std::max(slot.y, bottom)});
+        const qreal y = bottom > slot.y + UnpaintedFrame ? bottom : slot.y;
+        const Sprite *added = editors->addChild(newEditor(slot.kind, isParams), {0, y});
         bottom = added->y() + added->bounds().bottom();
     }
     return editors;

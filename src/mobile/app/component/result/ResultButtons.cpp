@@ -19,9 +19,9 @@ void PacksCompassButton::buildAll(ButtonLooks &looks) const
     looks.add(poolBmp("ChoosePack"), {}, Opacity::FadesWithState);
 }
 
-qreal DealerButton::labelTop(qreal labelHeight) const
+qreal DealerButton::labelTop() const
 {
-    return ApplicationModel::language() == "CZ" ? 6 : ShareButton::labelTop(labelHeight);
+    return ApplicationModel::language() == "CZ" ? 6 : ShareButton::labelTop();
 }
 
 ResultsTabButton::ResultsTabButton(qreal width, qreal height, QString icon)
@@ -53,8 +53,6 @@ IncreaseButton::IncreaseButton(qreal width, qreal height, const QString &label)
 void IncreaseButton::buildAll(ButtonLooks &looks) const
 {
     const qreal width = size().width();
-    // A solid plate backs the translucent bar, on which alone white would not be legible.
-    looks.add(ToggleButton::plate("ToggleActive2", width), {}, Opacity::ActiveOnly);
     looks.add(ToggleButton::plate("ToggleActive", width), {}, {0.5, 0, 0});
     looks.add(ToggleButton::plate("ToggleNotActive", width), {}, {0, 1, 0.3});
     for (const auto &[color, opacity] :

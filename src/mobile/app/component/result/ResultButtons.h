@@ -29,7 +29,7 @@ public:
 
 private:
     QString icon() const override { return "DealerBtnIcon"; }
-    qreal labelTop(qreal labelHeight) const override;
+    qreal labelTop() const override;
 };
 
 /// A tab of the tab bar. It carries the icon only: the tab itself is the bar's picture.

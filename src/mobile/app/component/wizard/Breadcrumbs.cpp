@@ -15,18 +15,19 @@ QRectF sliceOf(Step step)
     return (Globals::isTablet() ? Tablet : Phone)[size_t(step)];
 }
 
-/// A shorter row of steps starts further in, so that it stays centred. The steps follow each other edge to edge,
-/// so that the plate that their slices make up is never cut.
-qreal indentOf(const QList<Step> &steps)
+/// Where each step of the row stands in the bar. A shorter row starts further in, so that it stays centred.
+QList<qreal> positionsOf(const QList<Step> &steps)
 {
     const bool tablet = Globals::isTablet();
     switch (steps.size()) {
     case 2:
-        return tablet ? 100 : 104;
+        return tablet ? QList<qreal>{100, 280} : QList<qreal>{104, 272};
     case 3:
-        return tablet ? 50 : steps.contains(Step::Packs) ? 52 : 54;
+        if (tablet)
+            return {50, 230, 328};
+        return steps.contains(Step::Packs) ? QList<qreal>{52, 220, 324} : QList<qreal>{54, 222, 326};
     default:
-        return 0;
+        return tablet ? QList<qreal>{0, 180, 276, 374} : QList<qreal>{0, 168, 272, 376};
     }
 }
 
@@ -135,11 +136,11 @@ void Breadcrumbs::onShow()
 void Breadcrumbs::buildSteps()
 {
     const QList<Step> steps = stepsOf(*ApplicationModel::currentCountry(), ApplicationModel::app()->viaWizard);
-    qreal x = indentOf(steps);
-    for (const Step step : steps) {
-        m_steps << addChild(new BreadcrumbButton(step), {x, 0});
+    const QList<qreal> xs = positionsOf(steps);
+    for (qsizetype index = 0; index < steps.size(); ++index) {
+        const Step step = steps[index];
+        m_steps << addChild(new BreadcrumbButton(step), {xs[index], 0});
         onTap(m_steps.last(), [this, step] { goToStep(this, step); });
-        x += sliceOf(step).width();
     }
 }
 

@@ -99,7 +99,11 @@ void QuestionPart::addFoldingCard(const QString &number)
 
 void QuestionPart::addBadge(qreal x, const QString &number)
 {
-    addChild(poolBmp("QuestionOverflow" + QString::number(m_question->benefit_id)), {x, 28});
+    const QString benefit = QString::number(m_question->benefit_id);
+    // Four answers leave the card no room for its sign, which the first one would cut.
+    if (selector().rows < 4)
+        addChild(poolBmp("QuestionSign" + benefit), {x + 90, 224});
+    addChild(poolBmp("QuestionOverflow" + benefit), {x, 28});
     addChild(new MobileText(number, Typeface::GillSansBold, 24, Palette::White, 128, TextAlign::Center), {x, 34});
 }
 

@@ -77,7 +77,8 @@ void QuestionScroller::drawDots()
     const QList<DisplayObject *> &parts = content()->displayChildren();
     for (qsizetype index = 0; index < std::min(questions.size(), parts.size()); ++index) {
         const qreal left = content()->x() + parts[index]->x();
-        const qreal side = left < bounds().width() && left + parts[index]->width() > 0 ? 60 : 42;
+        const bool onPage = left >= 0 && left + parts[index]->width() < Globals::appWidth();
+        const qreal side = onPage ? 60 : 42;
         Bitmap *icon = m_dots->addChild(poolBmp("ben_" + QString::number(questions[index]->benefit_id)));
         icon->setSize({side, side});
         icon->setPos({DotPitch * qreal(index) + 16 - side / 2, -side / 2});

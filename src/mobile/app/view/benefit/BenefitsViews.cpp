@@ -28,14 +28,13 @@ void BenefitsView::onResize()
 {
     const qreal width = Globals::appWidth() - 188;
     removeChildren();
-    const qreal bandWidth = addTitles();
+    addTitles();
     addChild(leadingHome(new HomeButton));
     addChild(openingGuide(new GuideButton), Globals::appCentre() + packGuidePlace());
-    // On a screen wider than the design's, the strip keeps to the band above it.
-    addCarousel(width, std::min(width, bandWidth));
+    addCarousel(width, width);
 }
 
-qreal BenefitsView::addTitles()
+void BenefitsView::addTitles()
 {
     Bitmap *band = Globals::isLandscape() ? poolBmp("SmallTitleNormalBG")
                                           : scaledPoolBmp("SmallTitleNormalBG", {260, 0, 900, 260}, 1364, 260);
@@ -45,7 +44,6 @@ qreal BenefitsView::addTitles()
     titles->addChild(band);
     titles->addChild(boldLabel(lang().choosea, 64, Palette::PaleBlue, 760), {250, 28});
     titles->addChild(boldLabel(lang().ben, 74, Palette::White, 760), {250, 104});
-    return band->width();
 }
 
 void Smart_BenefitsView::onShow()

@@ -21,7 +21,7 @@ private:
     void onShow() override { resized(); }
     void onResize() override;
     /// Returns the width of the title band.
-    qreal addTitles();
+    void addTitles();
 };
 
 class Smart_BenefitsView : public BenefitChoice

@@ -14,6 +14,7 @@ struct SplashView::Layout
     qreal taglineWidth;
     QPointF location;
     QPointF wizardHint;
+    QPointF or_;
     QPointF packsHint;
     QRectF soleCalculator;
     QRectF wizard;
@@ -63,6 +64,7 @@ void SplashView::build()
         .taglineWidth = 880,
         .location = {182, -398},
         .wizardHint = {-620, -190},
+        .or_ = {-10, -190},
         .packsHint = {40, -190},
         .soleCalculator = {-630, -168, 1200, 350},
         .wizard = {-730, -78, 680, 350},
@@ -76,6 +78,7 @@ void SplashView::build()
         .taglineWidth = 590,
         .location = {56, -638},
         .wizardHint = {-588, -376},
+        .or_ = {-20, -376},
         .packsHint = {10, -376},
         .soleCalculator = {-548, -264, 1040, 410},
         .wizard = {-504, -240, 460, 546},
@@ -114,16 +117,11 @@ void SplashView::buildTitles(Sprite &centred, const Layout &layout)
     if (!isPackCountry())
         return;
 
-    // "or" stands in the middle of the gap that the two hints leave, however long they are in the language.
-    constexpr qreal OrWidth = 120;
-    const MobileText *wizardHint =
-        centred.addChild(text(lang().definemostsuitablepack, GillSansBold, 28, 680), layout.wizardHint);
-    const MobileText *packsHint =
-        centred.addChild(text(lang().selectdirectaccess, GillSansBold, 28, 580, TextAlign::Right), layout.packsHint);
-    const qreal gapMiddle =
-        (wizardHint->x() + wizardHint->bounds().right() + packsHint->x() + packsHint->bounds().left()) / 2;
-    centred.addChild(text(lang().or_, GillSans, 28, OrWidth, TextAlign::Center),
-                     {gapMiddle - OrWidth / 2, layout.wizardHint.y()});
+    centred.addChild(text(lang().definemostsuitablepack, GillSansBold, 28, 680), layout.wizardHint);
+    centred.addChild(text(lang().selectdirectaccess, GillSansBold, 28, 580, TextAlign::Right), layout.packsHint);
+    // Romanian's hint before it runs longer.
+    const qreal orShift = ApplicationModel::language() == "RO" ? -60 : 0;
+    centred.addChild(text(lang().or_, GillSans, 28, 120, TextAlign::Center), layout.or_ + QPointF(orShift, 0));
 }
 
 void SplashView::buildEntries(Sprite &centred, const Layout &layout)

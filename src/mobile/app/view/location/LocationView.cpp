@@ -4,7 +4,6 @@
 #include "mobile/app/component/location/LocationButtons.h"
 #include "mobile/app/model/ApplicationModel.h"
 #include "mobile/app/model/AutoLocatorModel.h"
-#include "mobile/app/model/PacksModel.h"
 #include "mobile/app/view/Destinations.h"
 #include "mobile/app/view/popup/Preloader.h"
 #include "mobile/app/view/popup/SimplePopup.h"
@@ -51,7 +50,5 @@ void LocationView::goNext()
 {
     if (!ApplicationModel::currentCountry())
         return showMessage(lang().selectCountry);
-    // The container waits, for a confirmation outlives this screen.
-    ViewContainer::instance()->waitFor(PacksModel::p(), &PacksModel::loaded, showHome);
-    PacksModel::p()->loadPacks();
+    loadOfferThenShowHome();
 }

@@ -41,8 +41,7 @@ void Smart_CombinedView::onShow()
     const qreal width = paged ? 590 : 640;
     Sprite *carousel = paged ? static_cast<Sprite *>(new CoverAndroidPacks(width, width)) : new CoverPacks(width);
     carousel->setScale(Scale);
-    // Either kind in the middle: the strip between its arrows, the flow's selected card.
-    addChild(carousel, Globals::appCentre() - QPointF(width * Scale / 2, 220));
+    addChild(carousel, Globals::appCentre() - QPointF(224, 220));
 
     auto *compare = new ToggleButton(568, ToggleButton::PlateHeight, lang().compare);
     addChild(compare, {Globals::appCentre().x() - 284, Globals::appHeight() - 100});

@@ -13,11 +13,6 @@ namespace {
 
 constexpr qreal ColumnWidth = 584;
 
-QString title()
-{
-    return lang().parameters.left(1).toUpper() + lang().parameters.mid(1);
-}
-
 } // namespace
 
 EditorsView::EditorsView()
@@ -32,7 +27,7 @@ void EditorsView::buildPage(Sprite *editors)
         buildCard(editors, 110, Globals::appHeight() - 210);
         return;
     }
-    addChild(new ScreenFrame({.background = "PackInfo", .step = Step::Parameters, .title = title()}));
+    addChild(new ScreenFrame({.background = "PackInfo", .step = Step::Parameters, .title = lang().parameters}));
     const QRectF sheet = ScreenFrame::sheet();
     Bitmap *house = addChild(poolBmp(Globals::isLandscape() ? "ParamsBigHouse" : "ParamsPortrait"));
     house->setPos({sheet.right() - house->width() - 30, sheet.center().y() - house->height() / 2});
@@ -43,7 +38,7 @@ void EditorsView::buildCard(Sprite *editors, qreal top, qreal cardHeight)
 {
     const qreal middle = Globals::appCentre().x();
     addChild(scaledPoolBmp("ParamBG", {100, 100, 440, 200}, 640, cardHeight, PictureSet::Phone), {middle - 320, top});
-    addChild(fittedText(title(), Typeface::GillSansBold, 34, Palette::DarkBlue, 560, TextAlign::Center),
+    addChild(fittedText(lang().parameters, Typeface::GillSansBold, 34, Palette::DarkBlue, 560, TextAlign::Center),
              {middle - 280, top + 28});
     addChild(new Box({middle - 280, top + 88, 560, 2}, rgb(Palette::Tint)));
     addChild(new Scroller(editors, ColumnWidth, cardHeight - 130), {middle - 280, top + 90});

@@ -210,7 +210,7 @@ void ResultView::buildTitle()
     m_fittings->addChild(title, layout().title)->setTouchEnabled(false);
 }
 
-// From the last one back, so that a country without installers leaves no gap.
+// From the last one back. The installer button keeps its place where it is hidden.
 void ResultView::buildActions()
 {
     QPointF pos = layout().lastAction;
@@ -222,8 +222,9 @@ void ResultView::buildActions()
 
     add(new ShareButton(ActionSize.width(), ActionSize.height(), lang().share + ' ' + inPhrase(lang().result)),
         mailResult);
-    if (offersInstallers())
-        add(new DealerButton(ActionSize.width(), ActionSize.height(), lang().dealers), findInstaller);
+    auto *installers = new DealerButton(ActionSize.width(), ActionSize.height(), lang().dealers);
+    add(installers, findInstaller);
+    installers->setVisible(offersInstallers());
     if (showsHouse())
         add(new ShareButton(ActionSize.width(), ActionSize.height(), "Send an enquiry"), sendEnquiry);
 }
