@@ -4,6 +4,7 @@
 
 #include "bench/Bench.h"
 #include "mobile/app/component/button/Buttons.h"
+#include "mobile/app/component/carousel/CoverCards.h"
 #include "mobile/app/model/CalculatorModel.h"
 #include "mobile/app/model/PacksModel.h"
 #include "mobile/core/Globals.h"
@@ -239,34 +240,78 @@ double dragFrameMs(AppDriver &app, QPointF from, QPointF to)
     return median(frames);
 }
 
-int dragsChild()
+/// A drag that the bench times: the screen, and the finger's way about the point that reaching it gives.
+struct Drag
+{
+    const char *name;
+    AppSetup setup;
+    std::function<QPointF(AppDriver &)> reach;
+    QPointF from;
+    QPointF to;
+};
+
+const QList<Drag> &drags()
+{
+    const AppSetup onIos{.layout = {LargeTablet.screen, LargeTablet.dpi, true}, .country = CountryId::Belgium};
+    static const QList<Drag> all{
+        {"map",
+         InBelgium,
+         [](AppDriver &app) {
+             app.show(Screen::Location);
+             return QPointF(665, 410); // amid the continent map
+         },
+         {150, 0},
+         {-150, 0}},
+        {"list",
+         InBelgium,
+         [](AppDriver &app) {
+             app.show(Screen::Location);
+             app.tap<DropdownButton>(); // the countries
+             return Globals::appCentre();
+         },
+         {0, 200},
+         {0, -200}},
+        {"table",
+         InBelgium,
+         [](AppDriver &app) {
+             prepareScreens();
+             app.show(Screen::PackChoice);
+             return Globals::appCentre();
+         },
+         {300, 200},
+         {-200, 0}},
+        {"coverflow",
+         onIos,
+         [](AppDriver &app) {
+             app.show(Screen::Benefits);
+             return Globals::appCentre();
+         },
+         {200, 0},
+         {-280, 0}},
+        {"packs",
+         {.layout = onIos.layout, .country = CountryId::Lithuania},
+         [](AppDriver &app) {
+             prepareScreens();
+             app.show(Screen::Results);
+             return AppDriver::centreOf(app.findAll<CoverPack>().last()); // the card in front
+         },
+         {120, 0},
+         {-120, 0}},
+    };
+    return all;
+}
+
+int dragsChild(const QStringList &wanted)
 {
     double slowest = 0;
-    const auto report = [&](const char *name, double ms) {
-        std::fprintf(stderr, "drag of the %s: %.1f ms a frame\n", name, ms);
+    for (const Drag &drag : drags()) {
+        if (!wanted.isEmpty() && !wanted.contains(drag.name))
+            continue;
+        AppDriver app(drag.setup);
+        const QPointF about = drag.reach(app);
+        const double ms = dragFrameMs(app, about + drag.from, about + drag.to);
+        print(QString("drag_%1_ms").arg(drag.name), ms);
         slowest = std::max(slowest, ms);
-    };
-    {
-        AppDriver app(InBelgium);
-        app.show(Screen::Location);
-        const QPointF map(665, 410); // amid the continent map
-        report("map", dragFrameMs(app, map + QPointF(150, 0), map - QPointF(150, 0)));
-        app.tap<DropdownButton>(); // the countries
-        report("list",
-               dragFrameMs(app, Globals::appCentre() + QPointF(0, 200), Globals::appCentre() - QPointF(0, 200)));
-    }
-    {
-        AppDriver app(InBelgium);
-        prepareScreens();
-        app.show(Screen::PackChoice);
-        report("table",
-               dragFrameMs(app, Globals::appCentre() + QPointF(300, 200), Globals::appCentre() - QPointF(200, 0)));
-    }
-    {
-        AppDriver app({.layout = {LargeTablet.screen, LargeTablet.dpi, true}, .country = CountryId::Belgium});
-        app.show(Screen::Benefits);
-        report("coverflow",
-               dragFrameMs(app, Globals::appCentre() + QPointF(200, 0), Globals::appCentre() - QPointF(280, 0)));
     }
     print("drag_frame_ms", slowest);
     return 0;
@@ -322,7 +367,7 @@ private:
 };
 
 ChildFigures screens("screens");
-ChildFigures drags("drags");
+ChildFigures dragFigures("drags");
 
 /// The median start, to the drawn first frame, of the application and of the floor, in turns.
 const Measure StartRatio("start_ratio", [] {
@@ -352,7 +397,12 @@ const Measure StartRatio("start_ratio", [] {
 });
 
 const Measure SwitchMs("switch_ms", [] { return screens["switch_ms"]; });
-const Measure DragFrameMs("drag_frame_ms", [] { return drags["drag_frame_ms"]; });
+const Measure DragFrameMs("drag_frame_ms", [] { return dragFigures["drag_frame_ms"]; });
+const Measure DragMapMs("drag_map_ms", [] { return dragFigures["drag_map_ms"]; });
+const Measure DragListMs("drag_list_ms", [] { return dragFigures["drag_list_ms"]; });
+const Measure DragTableMs("drag_table_ms", [] { return dragFigures["drag_table_ms"]; });
+const Measure DragCoverflowMs("drag_coverflow_ms", [] { return dragFigures["drag_coverflow_ms"]; });
+const Measure DragPacksMs("drag_packs_ms", [] { return dragFigures["drag_packs_ms"]; });
 const Measure IdleFrames("idle_frames", [] { return screens["idle_frames"]; });
 const Measure PeakMb("peak_mb", [] { return screens["peak_mb"]; });
 const Measure GrowthMb("growth_mb", [] { return screens["growth_mb"]; });
@@ -369,7 +419,7 @@ int runBenchChild(const QStringList &arguments)
     if (name == "screens")
         return screensChild();
     if (name == "drags")
-        return dragsChild();
+        return dragsChild(arguments.mid(1));
     std::fprintf(stderr, "bench: no child %s\n", qPrintable(name));
     return 2;
 }

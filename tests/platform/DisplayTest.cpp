@@ -115,6 +115,76 @@ TEST_F(Display, ACardInPerspectiveIsTouchedWhereItIsSeen)
     EXPECT_THAT(heard, ElementsAre("tap"));
 }
 
+TEST_F(Display, ABranchDrawnAsOnePictureShowsItsPartsAndTheirChanges)
+{
+    Sprite *card = app.place(new Sprite, {100, 100});
+    square(card);
+    Box *mark = card->addChild(new Box({0, 0, 50, 50}, Qt::blue), {100, 100});
+    card->drawAsOnePicture();
+    EXPECT_EQ(colorAt({150, 150}), Qt::red);
+    EXPECT_EQ(colorAt({225, 225}), Qt::blue);
+
+    mark->setVisible(false);
+    EXPECT_EQ(colorAt({225, 225}), Qt::red);
+    card->setX(600);
+    EXPECT_EQ(colorAt({150, 150}), Qt::white);
+    EXPECT_EQ(colorAt({650, 150}), Qt::red);
+}
+
+/// Cards in a row, each turned and pushed back, each one over the next. Each face says that it is opaque, and a
+/// translucent shadow hangs below it. The face of the first card, on top, may be less opaque than it says.
+class Deck : public Display
+{
+protected:
+    QImage deal(bool hidingCovered, qreal firstFaceAlpha = 1, qreal firstCardAlpha = 1)
+    {
+        Sprite *room = app.place(new Sprite);
+        room->setPerspective({{1000, 500}, 1000});
+        Sprite *deck = room->addChild(new Sprite);
+        for (int i = 3; i >= 0; --i) {
+            auto *card = deck->addChild(new Sprite, {800 + 150. * i, 200});
+            const qreal faceAlpha = i == 0 ? firstFaceAlpha : 1;
+            card->addChild(new Box({-100, 0, 200, 300}, QColor::fromHsvF(i / 4., 1, 0.8, faceAlpha)));
+            card->addChild(new Box({-100, 300, 200, 30}, QColor(0, 0, 0, 60)));
+            card->setOpaqueArea({-100, 0, 200, 300});
+            card->setZ(200);
+            card->setRotationY(10);
+            card->setAlpha(i == 0 ? firstCardAlpha : 1);
+            card->drawAsOnePicture();
+        }
+        if (hidingCovered)
+            deck->hideCoveredChildren();
+        const QImage seen = app.grab();
+        room->remove();
+        return seen;
+    }
+};
+
+/// The pixels in which two pictures of one size differ.
+int pixelsApart(const QImage &one, const QImage &other)
+{
+    int apart = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x)
+            apart += one.pixel(x, y) != other.pixel(x, y);
+    }
+    return apart;
+}
+
+// A picture left out in pieces can round a pixel of a slanted edge the other way where two pieces meet.
+constexpr int EdgePixels = 8;
+
+TEST_F(Deck, WhatOpaqueCardsCoverOfThoseBelowIsLeftOutUnseen)
+{
+    EXPECT_LE(pixelsApart(deal(true), deal(false)), EdgePixels);
+}
+
+TEST_F(Deck, OnlyAWhollyOpaqueCardHidesWhatIsBelowIt)
+{
+    EXPECT_GT(pixelsApart(deal(true, 0.5), deal(false, 0.5)), 1000) << "a card that says it is opaque where it is not";
+    EXPECT_LE(pixelsApart(deal(true, 0.5, 0.99), deal(false, 0.5, 0.99)), EdgePixels);
+}
+
 TEST_F(Display, GesturesTellTapsFromPansAndPinches)
 {
     Box *map = app.place(new Box({0, 0, 1000, 1000}, Qt::red));

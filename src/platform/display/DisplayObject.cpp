@@ -59,7 +59,8 @@ void DisplayObject::setAlpha(qreal alpha)
 
 void DisplayObject::setVisible(bool visible)
 {
-    m_visible = visible;
+    if (std::exchange(m_visible, visible) == visible)
+        return;
     m_item->setVisible(visible);
     changed();
 }

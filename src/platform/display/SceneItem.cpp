@@ -23,18 +23,51 @@ std::shared_ptr<QSGTexture> sharedTexture(QQuickWindow *window, const QImage &im
     return texture;
 }
 
+/// From `area` to the pixels of a picture of `size` that covers it.
+QTransform pixelsOf(const QRectF &area, QSize size)
+{
+    return QTransform::fromTranslate(-area.left(), -area.top())
+        * QTransform::fromScale(size.width() / area.width(), size.height() / area.height());
+}
+
+/// `area` less `hole`, which is first narrowed to whole pixels of the picture: the columns left and right of the
+/// hole at full height, and the pieces above and below it.
+QList<QRectF> piecesAround(const QRectF &area, QSize size, const QRectF &hole)
+{
+    if ((hole & area).isEmpty())
+        return {area};
+    const QTransform toPixels = pixelsOf(area, size);
+    const QRectF inPixels = toPixels.mapRect(hole & area);
+    const QRectF cut =
+        toPixels.inverted().mapRect(QRectF(QPointF(std::ceil(inPixels.left()), std::ceil(inPixels.top())),
+                                           QPointF(std::floor(inPixels.right()), std::floor(inPixels.bottom()))));
+    if (cut.width() <= 0 || cut.height() <= 0)
+        return {area};
+    QList<QRectF> pieces{
+        {area.left(), area.top(), cut.left() - area.left(), area.height()},
+        {cut.right(), area.top(), area.right() - cut.right(), area.height()},
+        {cut.left(), area.top(), cut.width(), cut.top() - area.top()},
+        {cut.left(), cut.bottom(), cut.width(), area.bottom() - cut.bottom()},
+    };
+    pieces.removeIf([](const QRectF &piece) { return piece.isEmpty(); });
+    return pieces;
+}
+
 class PictureNode : public QSGNode
 {
 public:
-    PictureNode(QQuickWindow *window, const QImage &image, const QRectF &area)
+    PictureNode(QQuickWindow *window, const QImage &image, const QRectF &area, const QRectF &hidden)
         : m_texture(sharedTexture(window, image))
     {
-        QSGImageNode *node = window->createImageNode();
-        node->setTexture(m_texture.get());
-        node->setSourceRect(image.rect());
-        node->setRect(area);
-        node->setFiltering(image.width() > 1 ? QSGTexture::Linear : QSGTexture::Nearest);
-        appendChildNode(node);
+        const QTransform toPixels = pixelsOf(area, image.size());
+        for (const QRectF &piece : piecesAround(area, image.size(), hidden)) {
+            QSGImageNode *node = window->createImageNode();
+            node->setTexture(m_texture.get());
+            node->setSourceRect(toPixels.mapRect(piece));
+            node->setRect(piece);
+            node->setFiltering(image.width() > 1 ? QSGTexture::Linear : QSGTexture::Nearest);
+            appendChildNode(node);
+        }
     }
 
 private:
@@ -109,6 +142,12 @@ void SceneItem::showImage(const QImage &image, const QRectF &area)
     update();
 }
 
+void SceneItem::setHiddenArea(const QRectF &area)
+{
+    if (std::exchange(m_hidden, area) != area)
+        update();
+}
+
 void SceneItem::showColor(const QColor &color, const QRectF &area)
 {
     m_color = color;
@@ -133,7 +172,7 @@ QSGNode *SceneItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
     QSGNode *node = nullptr;
     if (!m_image.isNull()) {
-        node = new PictureNode(window(), m_image, m_area);
+        node = new PictureNode(window(), m_image, m_area, m_hidden);
     } else if (m_color.isValid()) {
         QSGRectangleNode *rectangle = window()->createRectangleNode();
         rectangle->setRect(m_area);

@@ -23,6 +23,8 @@ public:
     void setMatrix(const QTransform &matrix);
     void setClipArea(const std::optional<QRectF> &area);
     void showImage(const QImage &image, const QRectF &area);
+    /// Leaves out the part of the picture that lies in `area`, known to be covered. Empty for none.
+    void setHiddenArea(const QRectF &area);
     void showColor(const QColor &color, const QRectF &area);
     /// Runs `draw` once, just before the next frame, however often it is asked for until then.
     void drawBeforeNextFrame(std::function<void()> draw);
@@ -43,6 +45,7 @@ private:
     QImage m_image;
     QColor m_color;
     QRectF m_area;
+    QRectF m_hidden;
     QRectF m_clip;
     std::function<void()> m_draw;
 };

@@ -32,6 +32,39 @@ QRectF coreOf(const QPainterPath &outline, qreal pixelsPerUnit)
     return core;
 }
 
+qreal areaOf(const QRectF &rect)
+{
+    return rect.width() * rect.height();
+}
+
+/// The upright rectangle, in `object`'s own coordinates, that a convex `cover` in its parent's coordinates hides
+/// of it, less a margin of `margin`; empty where there is none. It is found for covers whose sides lie near the
+/// upright and the level in the object's coordinates, and holds for any, as it is checked.
+QRectF coveredPart(const DisplayObject &object, const QPolygonF &cover, qreal margin)
+{
+    bool invertible = false;
+    const QTransform toParent = object.transform();
+    QPolygonF own = toParent.inverted(&invertible).map(cover);
+    if (!invertible || own.size() < 4)
+        return {};
+    // Between the inner of the two leftmost and of the two rightmost corners, and likewise from top to bottom.
+    std::ranges::sort(own, {}, &QPointF::x);
+    const qreal left = own[1].x();
+    const qreal right = own[2].x();
+    std::ranges::sort(own, {}, &QPointF::y);
+    const qreal top = own[1].y();
+    const qreal bottom = own[2].y();
+    const QRectF hidden =
+        QRectF(QPointF(left, top), QPointF(right, bottom)).adjusted(margin, margin, -margin, -margin) & object.bounds();
+    if (hidden.width() <= 0 || hidden.height() <= 0)
+        return {};
+    for (const QPointF corner : {hidden.topLeft(), hidden.topRight(), hidden.bottomLeft(), hidden.bottomRight()}) {
+        if (!cover.containsPoint(toParent.map(corner), Qt::OddEvenFill))
+            return {};
+    }
+    return hidden;
+}
+
 } // namespace
 
 Sprite::Perspective Sprite::Perspective::fromFieldOfView(qreal degrees, qreal viewWidth, QPointF centre)
@@ -53,10 +86,10 @@ void Sprite::addChildAt(DisplayObject *child, qsizetype index)
     m_children.insert(index, child);
     child->m_parent = this;
 
-    child->item()->setParentItem(m_flattened ? item()->part(SceneItem::Core) : item());
-    if (index > 0)
+    child->item()->setParentItem(childItems());
+    if (childItems() && index > 0)
         child->item()->stackAfter(m_children[index - 1]->item());
-    else if (m_children.size() > 1)
+    else if (childItems() && m_children.size() > 1)
         child->item()->stackBefore(m_children[1]->item());
     child->changed();
 
@@ -83,9 +116,16 @@ void Sprite::removeChildren()
         removeChild(m_children.first());
 }
 
+QQuickItem *Sprite::childItems()
+{
+    if (m_onePicture)
+        return nullptr;
+    return m_flattened ? item()->part(SceneItem::Core) : item();
+}
+
 void Sprite::setMask(const QRectF &window)
 {
-    Q_ASSERT(!m_flattened);
+    Q_ASSERT(!m_flattened && !m_onePicture);
     m_mask.emplace().addRect(window);
     item()->setClipArea(window);
     changed();
@@ -93,6 +133,7 @@ void Sprite::setMask(const QRectF &window)
 
 void Sprite::setMask(const QPainterPath &outline)
 {
+    Q_ASSERT(!m_onePicture);
     m_mask = outline;
     m_flattened = true;
     item()->setClipArea({});
@@ -102,9 +143,60 @@ void Sprite::setMask(const QPainterPath &outline)
     changed();
 }
 
+void Sprite::drawAsOnePicture()
+{
+    Q_ASSERT(!m_mask);
+    m_onePicture = true;
+    for (DisplayObject *child : std::as_const(m_children))
+        child->item()->setParentItem(nullptr);
+    descendantChanged();
+}
+
+void Sprite::hideCoveredChildren()
+{
+    Q_ASSERT(!m_flattened && !m_onePicture);
+    m_hidesCovered = true;
+    descendantChanged();
+}
+
+// Of each child, the largest part that one opaque child above it covers.
+void Sprite::hideCovered()
+{
+    constexpr qreal MarginPixels = 2; // so that no smoothed edge of a cover shows what lies beneath
+    for (qsizetype below = 0; below < m_children.size(); ++below) {
+        auto *child = dynamic_cast<Sprite *>(m_children[below]);
+        if (!child || !child->m_onePicture)
+            continue;
+        QRectF hidden;
+        for (qsizetype above = below + 1; above < m_children.size(); ++above) {
+            const auto *cover = dynamic_cast<const Sprite *>(m_children[above]);
+            if (!cover || cover->m_opaqueArea.isEmpty() || !cover->isVisible() || cover->alpha() < 1)
+                continue;
+            const QRectF &opaque = cover->m_opaqueArea;
+            const QPolygonF outline = cover->transform().map(
+                QPolygonF({opaque.topLeft(), opaque.topRight(), opaque.bottomRight(), opaque.bottomLeft()}));
+            const QRectF part = coveredPart(*child, outline, MarginPixels / child->pixelScale());
+            if (areaOf(part) > areaOf(hidden))
+                hidden = part;
+        }
+        child->item()->setHiddenArea(hidden);
+    }
+}
+
 // The scene graph clips to rectangles only. It shows the outline's core; the strips above and below are painted.
 void Sprite::descendantChanged()
 {
+    if (m_hidesCovered)
+        item()->drawBeforeNextFrame([this] { hideCovered(); });
+    if (m_onePicture) {
+        item()->drawBeforeNextFrame([this] {
+            QRectF ink;
+            for (const DisplayObject *child : std::as_const(m_children))
+                ink |= child->transform().mapRect(child->bounds());
+            const Raster raster = rasterize(*this, ink, pixelScale());
+            item()->showImage(raster.image, raster.area);
+        });
+    }
     if (!m_flattened)
         return;
     item()->drawBeforeNextFrame([this] {

@@ -4,6 +4,8 @@
 
 #include <QPainterPath>
 
+class QQuickItem;
+
 /// A container of display objects, drawn from the first to the last. It owns its children.
 class Sprite : public DisplayObject
 {
@@ -51,6 +53,15 @@ public:
     /// The same along any outline. The content is then painted anew on every change, so a rectangle is faster.
     void setMask(const QPainterPath &outline);
 
+    /// Shows the children as one picture, drawn at the scale at which the sprite shows and again only when
+    /// something in it changes. A branch that moves, turns or tilts as a whole then costs one picture a
+    /// frame instead of one for each of its parts. Not with a mask.
+    void drawAsOnePicture();
+    /// Where the sprite is wholly opaque, in its own coordinates.
+    void setOpaqueArea(const QRectF &area) { m_opaqueArea = area; }
+    /// Leaves out what the opaque areas of later children cover of the earlier ones that show as one picture.
+    void hideCoveredChildren();
+
     const std::optional<Perspective> &perspective() const { return m_perspective; }
     void setPerspective(const Perspective &perspective) { m_perspective = perspective; }
 
@@ -67,11 +78,17 @@ private:
     void enterStage() override;
     void retire() override;
     void descendantChanged();
+    void hideCovered();
+    /// Where the children's items hang; none when the sprite shows them as one picture.
+    QQuickItem *childItems();
 
     QList<DisplayObject *> m_children;
     QRectF m_hitArea;
     std::optional<QPainterPath> m_mask;
     std::optional<Perspective> m_perspective;
-    bool m_flattened = false; // the children show as one picture, not through items of their own
+    QRectF m_opaqueArea;
+    bool m_flattened = false;  // the children are painted in part, around their items
+    bool m_onePicture = false; // the children are painted alone, and have no items on show
+    bool m_hidesCovered = false;
     bool m_touchChildren = true;
 };

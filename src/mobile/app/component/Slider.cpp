@@ -2,6 +2,7 @@
 
 #include "mobile/app/component/Palette.h"
 #include "mobile/app/model/ApplicationModel.h"
+#include "mobile/app/model/CountryRules.h"
 #include "mobile/core/text/MobileText.h"
 #include "platform/display/Stage.h"
 
@@ -94,8 +95,7 @@ void Slider::draw()
     drawBarTo(m_size.width(), Palette::PaleBlue);
     drawBarTo(m_knob->x(), Palette::Blue);
 
-    const QString area =
-        QString::number(m_value) + (ApplicationModel::countryId() == CountryId::India ? " ft²" : " m²");
+    const QString area = QString::number(m_value) + countryRules().areaUnit();
     removeChild(m_label);
     m_label = addChild(new MobileText(area, Typeface::GillSansBold, 24, Palette::Blue, LabelWidth, TextAlign::Center),
                        m_knob->pos() - QPointF(LabelWidth / 2, 70));

@@ -1,11 +1,10 @@
 #include "mobile/app/factory/VOFactory.h"
 
 #include "mobile/app/model/ApplicationModel.h"
+#include "mobile/app/model/CountryRules.h"
 #include "mobile/app/vo/WholeNumber.h"
 
 namespace {
-
-constexpr quint32 FirstAdvancedBrazilPack = 49;
 
 /// Reads a row's columns as the types of the records' fields. A missing column reads as a null.
 class Columns
@@ -215,9 +214,10 @@ Result VOFactory::objectToSingleResult(const Row &row)
 RefList<Pack> VOFactory::objectToPacks(const Rows &rows)
 {
     RefList<Pack> packs = all(rows, pack);
-    if (ApplicationModel::countryId() == CountryId::Brazil) {
+    if (countryRules().packsFollowFutureWindows()) {
         const bool advanced = ApplicationModel::currentFuturWindows() != FuturWindows::Basic;
-        packs.removeIf([&](const Ref<Pack> &each) { return (each->id >= FirstAdvancedBrazilPack) != advanced; });
+        packs.removeIf(
+            [&](const Ref<Pack> &each) { return (each->id >= CountryRules::FirstAdvancedBrazilPack) != advanced; });
     }
     return packs;
 }

@@ -3,6 +3,7 @@
 #include "mobile/app/factory/NameFactory.h"
 #include "mobile/app/factory/VOFactory.h"
 #include "mobile/app/model/CalculatorModel.h"
+#include "mobile/app/model/CountryRules.h"
 #include "mobile/app/model/DataModel.h"
 #include "mobile/app/model/PacksModel.h"
 #include "mobile/core/Globals.h"
@@ -216,7 +217,7 @@ void ApplicationModel::loadGlazings(const Ref<Country> &country, const RefList<D
 void ApplicationModel::setDefaults()
 {
     m_house = {};
-    m_house.tripleDouble = countryId() != CountryId::France;
+    m_house.tripleDouble = !countryRules().startsWithLowPerformance();
     if (m_region) {
         m_house.sizes = {m_region->n_size, m_region->e_size, m_region->s_size, m_region->w_size};
         m_house.summerValue = m_region->s_id;
@@ -230,7 +231,7 @@ RefList<Heating> ApplicationModel::heatings()
 
 RefList<Heating> ApplicationModel::comforts()
 {
-    if (countryId() == CountryId::Korea)
+    if (countryRules().choosesFutureSash())
         return options({{SummerLevel::Low, "comfortstandard"}, {SummerLevel::Medium, "comfortadvanced"}});
     return options({{SummerLevel::Low, "comfortbasic"},
                     {SummerLevel::Medium, "comfortplus"},

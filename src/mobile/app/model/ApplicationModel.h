@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mobile/app/model/CountryRules.h"
 #include "mobile/app/vo/Records.h"
 #include "mobile/app/vo/lang/Solution.h"
 #include "platform/base/Lifetime.h"
@@ -159,8 +160,9 @@ inline Lang &lang()
     return ApplicationModel::lang();
 }
 
-/// A text of the current language as it stands after another word.
+/// `word` as the screens set it after another word ("Share result"): in lower case, but in a language that writes
+/// its nouns with a capital.
 inline QString inPhrase(const QString &word)
 {
-    return Lang::inPhrase(word, ApplicationModel::language());
+    return languageRules().capitalisesNouns() ? word : word.toLower();
 }

@@ -3,6 +3,7 @@
 #include "mobile/app/factory/VOFactory.h"
 #include "mobile/app/model/ApplicationModel.h"
 #include "mobile/app/model/Candidates.h"
+#include "mobile/app/model/CountryRules.h"
 #include "mobile/app/model/PacksModel.h"
 #include "platform/base/Logging.h"
 
@@ -76,7 +77,7 @@ void CalculatorModel::calculate()
     if (country->type == CountryType::Detailed)
         takeDetailedRoad();
     else if (country->type == CountryType::Candidates)
-        country->id == CountryId::Egypt ? takeFixedTableRoad() : takeCandidateRoad();
+        CountryRules(*country).takesProductFromAnswers() ? takeFixedTableRoad() : takeCandidateRoad();
     else if (country->type == CountryType::Packs || country->type == CountryType::HousePacks)
         takePackRoad();
     else
@@ -151,7 +152,7 @@ void CalculatorModel::takeCandidateRoad()
     };
     askEachFacade(query, [this](const Answers &answers) {
         CandidateChoice choice{
-            .korea = App::countryId() == CountryId::Korea,
+            .bySash = countryRules().choosesFutureSash(),
             .airco = App::currentAirco(),
             .highPerformance = App::currentTripleDouble(),
             .futurWindows = App::currentFuturWindows(),

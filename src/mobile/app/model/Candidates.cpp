@@ -21,7 +21,7 @@ struct Bounds
 
 Bounds boundsOf(const CandidateChoice &choice)
 {
-    if (choice.korea)
+    if (choice.bySash)
         return {0.25, 1};
     if (choice.futurWindows == FuturWindows::Basic)
         return choice.airco ? Bounds{0.3, 0.4} : Bounds{0.4, 0.6};
@@ -69,7 +69,7 @@ std::optional<PerFacade<Result>> CandidateChoice::pick() const
             houses << *house;
     }
 
-    const bool byEnergy = airco || korea;
+    const bool byEnergy = airco || bySash;
     const auto ratioOf = [&](const PerFacade<Result> &house) {
         if (byEnergy && (highPerformance ? DoubleGlazings : TripleGlazings).contains(house[Facade::North].url))
             return Excluded;
@@ -88,7 +88,7 @@ std::optional<PerFacade<Result>> CandidateChoice::pick() const
     bool anyInBand = false;
     for (const PerFacade<Result> &house : std::as_const(houses)) {
         const double ratio = ratioOf(house);
-        if (!fallback && (!korea || ratio != Excluded))
+        if (!fallback && (!bySash || ratio != Excluded))
             fallback = house;
         if (!isInBand(ratio, boundsOf(*this), summerLevel))
             continue;

@@ -9,7 +9,7 @@ struct CandidateChoice
 {
     PerFacade<QList<Result>> candidates; ///< the same index is the same product on every façade
     PerFacade<bool> hasWindows{};
-    bool korea = false;
+    bool bySash = false; ///< by the performance of the future sash
     bool airco = false;
     bool highPerformance = false;
     quint32 futurWindows = FuturWindows::Basic;

@@ -1,6 +1,7 @@
 #include "mobile/app/model/DataModel.h"
 
 #include "mobile/app/model/ApplicationModel.h"
+#include "mobile/app/model/CountryRules.h"
 
 namespace {
 
@@ -11,26 +12,6 @@ const QString SelectCountries = "SELECT id, name, country_code, hasTripleDoubleO
 const QString SelectRegions = "SELECT R.id AS id, R.name AS name, region_code, nrv_region_id, n_size, e_size, "
                               "s_size, w_size, s_id FROM REGIONS R LEFT JOIN NRV_REGIONS C ON R.nrv_region_id = C.id ";
 const QString SelectCities = "SELECT id, name FROM CITIES ";
-
-// Who reads whose rows.
-using Remapping = QHash<quint32, quint32>;
-const Remapping PackCountries{
-    {CountryId::Luxembourg, CountryId::Belgium}, {CountryId::Netherlands, CountryId::Belgium},
-    {CountryId::Portugal, CountryId::Spain},     {CountryId::Latvia, CountryId::Lithuania},
-    {CountryId::Estonia, CountryId::Lithuania},
-};
-const Remapping PackClimates{{74, 71}, {72, 70}};
-const Remapping HeatingCountries{
-    {CountryId::Luxembourg, CountryId::Belgium},
-    {CountryId::Wales, CountryId::England},
-    {CountryId::Scotland, CountryId::England},
-    {CountryId::Ireland, CountryId::England},
-};
-
-quint32 remapped(const Remapping &remapping, quint32 id)
-{
-    return remapping.value(id, id);
-}
 
 /// The columns of RESULTS that describe one proposed glazing.
 struct ProposalColumns
@@ -47,35 +28,15 @@ constexpr ProposalColumns ThirdProduct{"product_id_3", "nrv_heating_3", "summer_
 constexpr ProposalColumns HighPerformance{FirstProduct.product, FirstProduct.heating, SecondProduct.comfort};
 constexpr ProposalColumns LowPerformance{SecondProduct.product, SecondProduct.heating, FirstProduct.comfort};
 
-bool isColdClimate(quint32 id)
-{
-    return (id >= 44 && id <= 47) || (id >= 51 && id <= 54);
-}
-
 ProposalColumns detailedColumns(quint32 climateRegion, const DataModel::DetailedOptions &options)
 {
-    constexpr quint32 LastClimateLevelledToFirstProduct = 50;
     if (options.equalGlassLevel == 3)
         return ThirdProduct;
     if (options.equalGlassLevel == 2)
-        return climateRegion > LastClimateLevelledToFirstProduct ? SecondProduct : FirstProduct;
+        return climateRegion > Climates::LastClimateLevelledToFirstProduct ? SecondProduct : FirstProduct;
     if (options.hasPerformanceOption)
         return options.highPerformance ? HighPerformance : LowPerformance;
-    return isColdClimate(climateRegion) ? FirstProduct : SecondProduct;
-}
-
-quint32 egyptProduct(quint32 color, quint32 comfort, quint32 lightTransmission)
-{
-    // By colour (bronze, green, blue, grey), light transmission (low, high) and comfort level.
-    constexpr quint32 Products[4][2][3] = {
-        {{129, 130, 131}, {132, 129, 133}},
-        {{134, 134, 135}, {136, 137, 138}},
-        {{139, 139, 140}, {141, 142, 143}},
-        {{144, 145, 146}, {147, 148, 149}},
-    };
-    if (color < 1 || color > std::size(Products))
-        return Products[0][0][0];
-    return Products[color - 1][lightTransmission == 1 ? 0 : 1][comfort == 1 ? 0 : comfort == 2 ? 1 : 2];
+    return CountryRules::isColdClimate(climateRegion) ? FirstProduct : SecondProduct;
 }
 
 constexpr quint32 CandidateZeroRowId = 19;
@@ -174,9 +135,8 @@ void DataModel::getBenefits(const RowsCallback &callback)
 
 void DataModel::getCountryBenefits(const RowsCallback &callback)
 {
-    const quint32 id = ApplicationModel::currentCountry() ? ApplicationModel::countryId() : CountryId::Belgium;
     run(callback, "SELECT id, benefit_id, position FROM COUNTRYBENEFITS WHERE country_id = :id ORDER BY rowid",
-        {{":id", id}});
+        {{":id", countryRules().benefitsCountry()}});
 }
 
 void DataModel::getPacks(const RowsCallback &callback, quint32 countryId, quint32 climateRegion)
@@ -184,7 +144,7 @@ void DataModel::getPacks(const RowsCallback &callback, quint32 countryId, quint3
     run(callback,
         "SELECT id, name, value, lang_id, description_EN, description_LANG, description_LANG2 FROM PACKS "
         "WHERE country_id = :country AND :climate IN (0, nrv_region_id) ORDER BY value",
-        {{":country", remapped(PackCountries, countryId)}, {":climate", remapped(PackClimates, climateRegion)}});
+        {{":country", CountryRules::packCountry(countryId)}, {":climate", CountryRules::packClimate(climateRegion)}});
 }
 
 void DataModel::getPackBenefits(const RowsCallback &callback, quint32 packId)
@@ -206,7 +166,7 @@ void DataModel::getHeatingSettings(const RowsCallback &callback, quint32 heating
     run(callback,
         "SELECT id, price, emmission, conversion, heating_yield, cooling_yield, price_coefficient "
         "FROM HEATING_SETTINGS_COUNTRY WHERE heating_id = :heating AND country_id = :country",
-        {{":heating", heatingType}, {":country", remapped(HeatingCountries, countryId)}});
+        {{":heating", heatingType}, {":country", CountryRules::heatingCountry(countryId)}});
 }
 
 void DataModel::getResult(const RowsCallback &callback, const FacadeKey &facade, const DetailedOptions &options)
@@ -230,7 +190,7 @@ void DataModel::getPackResult(const RowsCallback &callback, const FacadeKey &fac
 
 void DataModel::getNonEUResult(const RowsCallback &callback, const FacadeKey &facade, quint32 futurWindows)
 {
-    if (ApplicationModel::countryId() == CountryId::Korea)
+    if (countryRules().choosesFutureSash())
         runResultQuery(callback, facade, {.byProduct = true});
     else if (facade.size == WindowSizeCode::None)
         callback(zeroRow(CandidateZeroRowId));
@@ -241,7 +201,8 @@ void DataModel::getNonEUResult(const RowsCallback &callback, const FacadeKey &fa
 void DataModel::getEgyptResult(const RowsCallback &callback, const FacadeKey &facade, quint32 color, quint32 comfort,
                                quint32 lightTransmission)
 {
-    runResultQuery(callback, facade, {.filters = {{"product_id", egyptProduct(color, comfort, lightTransmission)}}});
+    runResultQuery(callback, facade,
+                   {.filters = {{"product_id", CountryRules::egyptProduct(color, comfort, lightTransmission)}}});
 }
 
 // A façade without windows gets the products of one with small windows, without their values.

@@ -6,7 +6,5 @@
 /// Whether the installer locator is offered: the reseller can switch it off, and some countries have none.
 inline bool offersInstallers()
 {
-    const Ref<Country> country = ApplicationModel::currentCountry();
-    return Globals::dealerSettings().showDealerLocator && country->country_code != "CA"
-        && country->id != CountryId::Korea && country->id != CountryId::Egypt;
+    return Globals::dealerSettings().showDealerLocator && countryRules().hasInstallers();
 }

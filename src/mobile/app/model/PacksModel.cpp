@@ -3,6 +3,7 @@
 #include "mobile/app/factory/VOFactory.h"
 #include "mobile/app/model/ApplicationModel.h"
 #include "mobile/app/model/CalculatorModel.h"
+#include "mobile/app/model/CountryRules.h"
 #include "mobile/app/model/DataModel.h"
 
 namespace {
@@ -47,7 +48,7 @@ bool meets(const PackBenefit &offer, const Question &wish, const Country &countr
 {
     if (wish.value == 0 || offer.benefit_id != wish.benefit_id)
         return false;
-    const bool firstLevelSuffices = country.country_code == "RO" && wish.value == 2
+    const bool firstLevelSuffices = CountryRules(country).firstLevelMeetsSecondWish() && wish.value == 2
         && (wish.benefit_id == BenefitId::AcousticComfort || wish.benefit_id == BenefitId::Safety);
     return offer.value >= (firstLevelSuffices ? 1 : wish.value);
 }
@@ -78,9 +79,8 @@ std::pair<Ref<Record>, Ref<Record>> neighbours(const RefList<Record> &records, q
 
 PacksModel::Market PacksModel::currentMarket()
 {
-    const quint32 country = ApplicationModel::countryId();
     const Ref<Region> region = ApplicationModel::currentRegion();
-    return {country, country == CountryId::Russia && region ? region->nrv_region_id : 0};
+    return {ApplicationModel::countryId(), countryRules().packsDependOnClimate() && region ? region->nrv_region_id : 0};
 }
 
 void PacksModel::loadBenefits()
@@ -104,7 +104,7 @@ void PacksModel::loadPacks()
     }
     m_packs.clear();
     deactivateBenefits();
-    if (idOf(m_country) == CountryId::Egypt)
+    if (CountryRules(m_country.get()).takesProductFromAnswers())
         m_questions = egyptQuestions(lang());
     loadCountryBenefits();
 }
@@ -224,7 +224,7 @@ void PacksModel::setQuestionValue(quint32 id, quint32 value)
         if (question->id == id)
             question->value = value;
     }
-    if (ApplicationModel::countryId() == CountryId::Egypt)
+    if (countryRules().takesProductFromAnswers())
         p()->applyEgyptAnswer(id, value);
 }
 
@@ -241,7 +241,7 @@ void PacksModel::applyEgyptAnswer(quint32 questionId, quint32 value)
 void PacksModel::calculateAnswers()
 {
     const Ref<Country> country = ApplicationModel::currentCountry();
-    if (country->id == CountryId::Egypt) {
+    if (CountryRules(*country).takesProductFromAnswers()) {
         for (const Ref<Question> &question : questions())
             applyEgyptAnswer(question->id, question->value);
         emit loaded();

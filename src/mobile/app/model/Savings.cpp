@@ -1,5 +1,6 @@
 #include "mobile/app/model/Savings.h"
 
+#include "mobile/app/model/CountryRules.h"
 #include "mobile/app/vo/WholeNumber.h"
 
 namespace {
@@ -21,8 +22,8 @@ double sumOf(const PerFacade<Result> &proposals, Value value)
 /// Per year, for the whole house.
 double energySaving(const SavingsInput &input)
 {
-    const quint32 country = input.country.id;
-    const double areaFactor = country == CountryId::India ? SquareMetresPerSquareFoot : 1;
+    const CountryRules rules(input.country);
+    const double areaFactor = rules.countsInSquareFeet() ? SquareMetresPerSquareFoot : 1;
     const auto term = [&](auto difference, double yield) {
         return sumOf(input.proposals, difference) / 4 * yield * input.area * areaFactor;
     };
@@ -30,7 +31,7 @@ double energySaving(const SavingsInput &input)
     const auto heating = [](const Result &each) { return each.heating - each.nrv_heating; };
     const auto cooling = [](const Result &each) { return each.cooling - each.nrv_cooling; };
     double saving = std::max(term(heating, input.settings.heating_yield), 0.0);
-    if (input.country.hasAircoOption && input.airco && country != CountryId::Korea && country != CountryId::Egypt)
+    if (rules.countsCooling() && input.airco)
         saving = std::max(saving + term(cooling, input.settings.cooling_yield), 0.0);
     return saving;
 }
@@ -61,7 +62,7 @@ QString summerComfortText(const SavingsInput &input)
 {
     const double present = sumOf(input.proposals, &Result::summer_comfort);
     const double proposed = sumOf(input.proposals, &Result::summer_comfort_nrv);
-    if (input.country.id == CountryId::Brazil) // its columns hold the gain itself
+    if (CountryRules(input.country).comfortColumnsHoldGain())
         return QString::number(qint64(proposed - present));
     if (present == 0)
         return {};

@@ -4,6 +4,7 @@
 #include "mobile/app/component/benefit/BenefitButtons.h"
 #include "mobile/app/component/pack/PackParts.h"
 #include "mobile/app/model/ApplicationModel.h"
+#include "mobile/app/model/CountryRules.h"
 #include "mobile/app/model/PacksModel.h"
 #include "mobile/core/Globals.h"
 #include "mobile/core/component/Scroller.h"
@@ -15,24 +16,19 @@ constexpr qreal TitleHeight = 100;
 constexpr qreal GapAfterText = 50;
 constexpr QSizeF EntrySize(370, 140);
 
-bool speaks(std::initializer_list<quint32> languageIds)
-{
-    return std::ranges::count(languageIds, idOf(ApplicationModel::currentLanguage())) > 0;
-}
-
-/// Romania sells decorative glass under the design benefit, and has a set of texts for it.
+/// Decorative glass under the design benefit has a set of texts of its own.
 bool usesSecondSet(quint32 benefitId)
 {
-    return benefitId == BenefitId::Design && ApplicationModel::countryId() == CountryId::Romania
-        && speaks({LanguageId::English, LanguageId::Romanian});
+    return benefitId == BenefitId::Design && countryRules().sellsDecorativeGlass()
+        && languageRules().hasDecorativeGlassTexts();
 }
 
-/// Russia words four paragraphs differently in English.
+/// Four paragraphs are worded for some countries in English.
 QString paragraph(const QString &key)
 {
     static const QStringList Reworded{"ben_1_3_2", "ben_2_3_3", "ben_3_3_2", "ben_5_3_2"};
-    const bool reworded = ApplicationModel::countryId() == CountryId::Russia
-        && speaks({LanguageId::English, LanguageId::IndianEnglish}) && Reworded.contains(key);
+    const bool reworded =
+        countryRules().rewordsBenefitsInEnglish() && languageRules().isEnglish() && Reworded.contains(key);
     return lang().text(reworded ? key + "_bis" : key);
 }
 

@@ -4,6 +4,7 @@
 #include "mobile/app/component/pack/PackParts.h"
 #include "mobile/app/component/result/ResultButtons.h"
 #include "mobile/app/model/ApplicationModel.h"
+#include "mobile/app/model/CountryRules.h"
 #include "mobile/app/model/PacksModel.h"
 #include "mobile/core/Globals.h"
 #include "mobile/core/text/FittedText.h"
@@ -14,11 +15,13 @@ namespace {
 constexpr qreal CentredWithin = 100;
 constexpr qreal PackNameTop = 410;
 
-/// Only the card's face takes touches: its shadow lies over the neighbours.
-void addBackground(Sprite *card, const QString &picture, QPointF pos, const QRectF &face)
+/// Only the card's face takes touches: its shadow lies over the neighbours. `opaque` is where the face hides
+/// whatever lies behind it: all of it but the rounded corners.
+void addBackground(Sprite *card, const QString &picture, QPointF pos, const QRectF &face, const QRectF &opaque)
 {
     card->addChild(poolBmp(picture), pos)->setTouchEnabled(false);
     card->setHitArea(face);
+    card->setOpaqueArea(opaque);
 }
 
 MobileText *centredLabel(const QString &text, qreal size, qreal width, QRgb color = Palette::Blue)
@@ -31,14 +34,12 @@ MobileText *centredLabel(const QString &text, qreal size, qreal width, QRgb colo
 MobileText *packName(const Pack &pack)
 {
     const QString name = pack.name.toUpper();
-    switch (ApplicationModel::countryId()) {
-    case CountryId::Romania:
+    const CountryRules rules = countryRules();
+    if (rules.namesPacksWithoutWordPack())
         return centredLabel(name, 68, 480);
-    case CountryId::Russia:
+    if (rules.setsCoverPackNamesSmaller())
         return centredLabel(name + " PACK", 60, 440);
-    default:
-        return centredLabel(name + " PACK", 68, 480);
-    }
+    return centredLabel(name + " PACK", 68, 480);
 }
 
 } // namespace
@@ -47,7 +48,7 @@ CoverBenefit::CoverBenefit(Ref<Benefit> benefit, Centre callback)
     : m_benefit(std::move(benefit))
     , m_centre(std::move(callback))
 {
-    addBackground(this, "BenefitsBG", {-222, 0}, {-206, 12, 412, 660});
+    addBackground(this, "BenefitsBG", {-222, 0}, {-206, 12, 412, 660}, {-205, 36, 410, 612});
     addChild(benefitIcon(m_benefit->id, 240), {-120, 86});
     addChild(centredLabel(m_benefit->name(), 38, 386))->setY(478);
     setTouchChildren(false);
@@ -66,7 +67,7 @@ void CoverBenefit::tapped()
 CoverPack::CoverPack(Ref<Pack> pack)
     : m_pack(std::move(pack))
 {
-    addBackground(this, "PackBG", {-295, 18}, {-271, 32, 542, 740});
+    addBackground(this, "PackBG", {-295, 18}, {-271, 32, 542, 740}, {-270, 56, 540, 692});
     addChild(packBadge(packBadgeText(*m_pack)), {-160, 0});
     addIcons();
     addName();

@@ -52,6 +52,7 @@ CoverFlow::CoverFlow(qreal width, qreal vanishingX)
     : m_width(width)
     , m_deck(addChild(new Sprite))
 {
+    m_deck->hideCoveredChildren();
     setPerspective(Perspective::fromFieldOfView(FieldOfView, Globals::appWidth(), {vanishingX, 500}));
     setHitArea({0, 0, width, 800});
 
@@ -68,6 +69,7 @@ CoverFlow::CoverFlow(qreal width, qreal vanishingX)
 
 void CoverFlow::addCard(Sprite *card)
 {
+    card->drawAsOnePicture();
     m_deck->addChild(card, {m_cards.size() * m_width, 0});
     m_cards << card;
 }

@@ -3,6 +3,7 @@
 #include "mobile/app/factory/NameFactory.h"
 #include "mobile/app/model/ApplicationModel.h"
 #include "mobile/app/model/CalculatorModel.h"
+#include "mobile/app/model/CountryRules.h"
 #include "mobile/core/Globals.h"
 #include "mobile/core/data/AMFRequest.h"
 #include "mobile/core/text/InputText.h"
@@ -24,8 +25,7 @@ QVariantList sendMailArguments(const QString &address)
     arguments << NameFactory::idToSummerValue(App::currentSummerValue())
               << NameFactory::idToWindowType(App::currentWindowType())
               << NameFactory::idToHeatingName(App::currentHeatingType())
-              << QString::number(App::currentGroundfloorSize())
-            + (App::countryId() == CountryId::India ? " ft²" : " m²");
+              << QString::number(App::currentGroundfloorSize()) + countryRules().areaUnit();
 
     const Figures &figures = CalculatorModel::figures();
     arguments << figures.money_1 << figures.money_30 << figures.saving_1 << figures.saving_30 << figures.co2_1

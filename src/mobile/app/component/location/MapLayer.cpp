@@ -1,6 +1,7 @@
 #include "mobile/app/component/location/MapLayer.h"
 
 #include "Images.h"
+#include "mobile/app/model/CountryRules.h"
 
 #include <QtMath>
 
@@ -19,9 +20,7 @@ QString mapKeyOf(Continent continent)
 
 bool liesAboveMap(const Country &country)
 {
-    using namespace CountryId;
-    constexpr std::array Raised{Belgium, Luxembourg, Portugal, Sweden, Wales, Switzerland, Czechia, Finland};
-    return country.continent_id() != Continent::Europe || std::ranges::count(Raised, country.id) > 0;
+    return country.continent_id() != Continent::Europe || CountryRules(country).raisesShapeOnMap();
 }
 
 QRectF rectOf(const Bitmap *picture)

@@ -5,6 +5,7 @@
 #include "mobile/app/component/result/ResultButtons.h"
 #include "mobile/app/component/wizard/Road.h"
 #include "mobile/app/model/ApplicationModel.h"
+#include "mobile/app/model/CountryRules.h"
 #include "mobile/app/model/PacksModel.h"
 #include "mobile/core/Globals.h"
 #include "mobile/core/component/Scroller.h"
@@ -89,7 +90,7 @@ CombinePack::CombinePack(const Ref<Pack> &pack, bool active)
 {
     active ? buildActive(pack) : buildInactive(pack);
 
-    const bool large = pack->name.size() < 16 && ApplicationModel::countryId() != CountryId::Italy;
+    const bool large = pack->name.size() < 16 && !countryRules().hasLongPackNames();
     addChild(boldLabel(BrandLine, 24, Palette::Body, 280), {36, 36});
     addChild(boldLabel(pack->name.toUpper(), large ? 46 : 36, Palette::Blue, 280, 2), {34, 60});
     addChild(packBadge(packBadgeText(*pack)), active ? QPointF(126, -74) : QPointF(48, -10))

@@ -1,6 +1,7 @@
 #include "mobile/app/component/parameter/EditorSlots.h"
 
 #include "mobile/app/component/parameter/Editors.h"
+#include "mobile/app/model/CountryRules.h"
 
 namespace {
 
@@ -36,10 +37,11 @@ EditorColumn parameterEditors(const Country &country, AppType device)
     const auto either = [device](const QList<EditorSlot> &tablet, const EditorColumn &phone) {
         return device == AppType::Tablet ? EditorColumn{tablet} : phone;
     };
-    if (country.id == CountryId::Korea)
+    const CountryRules rules(country);
+    if (rules.choosesFutureSash())
         return either({{Windows, -340}, {Comfort, 80}, {Area, 360}},
                       {{{Windows, 0}, {Comfort, 420}, {Area, 700}}, 680});
-    if (country.id == CountryId::Egypt)
+    if (rules.takesProductFromAnswers())
         return either({{Area, -350}, {Sizes, -135}}, {{{Area, 0}, {Sizes, 215}}, 680});
     if (country.type == CountryType::Candidates)
         return either({{Heat, -340}, {Comfort, -80}, {Area, 220}}, {{{Comfort, 0}, {Heat, 260}, {Area, 480}}, 680});
@@ -52,12 +54,13 @@ EditorColumn phoneSettingsEditors(const Country &country)
 {
     const bool hasWishes = country.hasTripleDoubleOption || country.hasAllGlassEqualOption;
     const qreal airco = country.hasAircoOption ? 180 : 0;
+    const CountryRules rules(country);
 
-    if (country.id == CountryId::Korea && hasWishes)
+    if (rules.choosesFutureSash() && hasWishes)
         return {{{Sizes, 0}, {Windows, 760}, {Comfort, 1200}, {Area, 1460}}, 1680};
-    if (country.id == CountryId::Korea)
+    if (rules.choosesFutureSash())
         return {{{Sizes, 0}, {Comfort, 1200}, {Area, 1460}}, 1680};
-    if (country.id == CountryId::Egypt)
+    if (rules.takesProductFromAnswers())
         return {{{Sizes, 0}, {Comfort, 760}, {Area, 1000}}, 1280};
     if (country.hasPacks())
         return {{{Sizes, 0}, {Windows, 760}, {Heat, 1000}, {Area, 1280 + airco}}, 1480 + airco};
@@ -70,11 +73,12 @@ EditorColumn phoneSettingsEditors(const Country &country)
 
 EditorColumn panelEditors(const Country &country)
 {
+    const CountryRules rules(country);
     const std::pair<EditorKind, bool> wanted[] = {
         {Sizes, true},
         {Comfort, !country.hasPacks()},
-        {Windows, country.type != CountryType::Candidates || country.id == CountryId::Korea},
-        {Heat, country.id != CountryId::Korea && country.id != CountryId::Egypt},
+        {Windows, country.type != CountryType::Candidates || rules.choosesFutureSash()},
+        {Heat, rules.asksHeating()},
         {Area, true},
     };
     EditorColumn pages;

@@ -6,6 +6,7 @@
 #include "mobile/app/factory/NameFactory.h"
 #include "mobile/app/model/ApplicationModel.h"
 #include "mobile/app/model/CalculatorModel.h"
+#include "mobile/app/model/CountryRules.h"
 #include "mobile/app/model/PacksModel.h"
 #include "mobile/core/Globals.h"
 #include "mobile/core/text/FittedText.h"
@@ -63,9 +64,9 @@ Groundfloor::Groundfloor()
     }
 
     const qreal width = 2 * columnWidth();
-    const quint32 largest = country().id == CountryId::India ? 3000 : 300;
-    m_slider = addChild(new Slider(Model::currentGroundfloorSize(), 0, largest, width - 2 * TrackInset, Side),
-                        {TrackInset, top});
+    m_slider = addChild(
+        new Slider(Model::currentGroundfloorSize(), 0, countryRules().largestArea(), width - 2 * TrackInset, Side),
+        {TrackInset, top});
     listen(m_slider, &Slider::change, [this] { store(m_slider->value()); });
     onTap(addChild(new ScrollerButton(Side, Side, "ScrollerMin"), {0, top}),
           [this] { store(std::max(m_slider->value(), 1u) - 1); });
@@ -186,15 +187,17 @@ WindowSize::WindowSize(bool isParams)
 
 qreal WindowSize::guideX(bool isParams)
 {
-    if (country().id == CountryId::Korea)
+    const CountryRules rules = countryRules();
+    if (rules.choosesFutureSash())
         return 500;
-    return isParams && country().id != CountryId::Egypt ? 1220 : usualGuideX();
+    return isParams && !rules.takesProductFromAnswers() ? 1220 : usualGuideX();
 }
 
 Windows::Windows(bool isParams)
     : Editor(lang().windows, "WINDOWTYPE")
 {
-    if (country().id == CountryId::Korea || (!isWarm() && country().id != CountryId::Brazil))
+    const CountryRules rules = countryRules();
+    if (rules.choosesFutureSash() || (!isWarm() && !rules.packsFollowFutureWindows()))
         addPresentGlazing(isParams);
     else
         addFutureWindows();
@@ -217,7 +220,7 @@ void Windows::addPresentGlazing(bool isParams)
 
     addBlock(lang().currenttype, {{WindowType::Single, lang().single}, {WindowType::Double, lang().double_}},
              Model::currentWindowType, Model::setCurrentWindowType);
-    if (country().id == CountryId::Korea)
+    if (countryRules().choosesFutureSash())
         return addPerformance(lang().typoffutureSash, lang()._4track, lang().tripleglazing);
     if (isParams)
         return;
@@ -231,14 +234,14 @@ void Windows::addPresentGlazing(bool isParams)
 
 void Windows::addFutureWindows()
 {
-    const bool inBrazil = country().id == CountryId::Brazil;
+    const bool reflectiveOrNeutral = countryRules().packsFollowFutureWindows();
     addSubtitle(lang().futurWindows);
     addToggles(
-        {{FuturWindows::Basic, inBrazil ? "Refletiva" : lang().basic},
-         {FuturWindows::AdvancedNeutral, inBrazil ? "Neutra" : lang().advanced}},
+        {{FuturWindows::Basic, reflectiveOrNeutral ? "Refletiva" : lang().basic},
+         {FuturWindows::AdvancedNeutral, reflectiveOrNeutral ? "Neutra" : lang().advanced}},
         [] { return isBasic() ? FuturWindows::Basic : FuturWindows::AdvancedNeutral; },
         [this](quint32 kind) { chooseKind(kind); });
-    if (!inBrazil) {
+    if (!reflectiveOrNeutral) {
         m_colour = addDropdown({}, RowTop + 100, 100);
         onTap(m_colour, [this] { pickColour(); });
     }
@@ -249,7 +252,7 @@ void Windows::chooseKind(quint32 kind)
     if (kind != FuturWindows::Basic && !isBasic())
         return; // advanced already, and its colour stays
     Model::setCurrentFuturWindows(kind);
-    if (country().id == CountryId::Brazil)
+    if (countryRules().packsFollowFutureWindows())
         PacksModel::p()->loadPacks(); // each kind has packs of its own
     refresh();
 }
@@ -266,7 +269,7 @@ void Windows::pickColour()
 
 void Windows::refresh()
 {
-    const bool held = Model::currentSummerValue() == SummerLevel::Low && country().id != CountryId::Korea;
+    const bool held = Model::currentSummerValue() == SummerLevel::Low && !countryRules().choosesFutureSash();
     if (held && !Model::currentTripleDouble())
         Model::setCurrentTripleDouble(true);
     if (m_performance) {

@@ -8,6 +8,7 @@
 #include "mobile/app/component/result/ResultButtons.h"
 #include "mobile/app/component/wizard/Road.h"
 #include "mobile/app/model/ApplicationModel.h"
+#include "mobile/app/model/CountryRules.h"
 #include "mobile/app/model/PacksModel.h"
 #include "mobile/core/Globals.h"
 #include "mobile/core/component/Scroller.h"
@@ -29,19 +30,17 @@ NameStyle headerStyle(const Pack &pack)
 {
     if (!Globals::isTablet())
         return {false, 34, 320};
-    const quint32 country = ApplicationModel::countryId();
+    const CountryRules rules = countryRules();
     const qreal width = Globals::isLandscape() ? 400 : 360;
-    if (country != CountryId::Italy && ApplicationModel::language() != "DE")
-        return {country != CountryId::Romania, 46, width};
+    if (!rules.hasLongPackNames() && !languageRules().hasLongWords())
+        return {!rules.namesPacksWithoutWordPack(), 46, width};
     return {true, 36, Globals::isLandscape() && pack.name.toUpper() == "KORVEX SAFE" ? 240 : width};
 }
 
 NameStyle cardStyle()
 {
-    using namespace CountryId;
-    const quint32 country = ApplicationModel::countryId();
-    const bool longNames = QList<quint32>{Belgium, Luxembourg, Netherlands, Spain, Portugal, Italy}.contains(country);
-    return {country != Romania, longNames ? 36.0 : 46.0, 300};
+    const CountryRules rules = countryRules();
+    return {!rules.namesPacksWithoutWordPack(), rules.hasLongPackCardNames() ? 36.0 : 46.0, 300};
 }
 
 /// The brand line over the pack's name, their middle at the origin's height.

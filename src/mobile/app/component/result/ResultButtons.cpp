@@ -2,6 +2,7 @@
 
 #include "mobile/app/component/Palette.h"
 #include "mobile/app/model/ApplicationModel.h"
+#include "mobile/app/model/CountryRules.h"
 #include "mobile/core/text/MobileText.h"
 
 InfoButton::InfoButton(qreal width, qreal height)
@@ -21,7 +22,7 @@ void PacksCompassButton::buildAll(ButtonLooks &looks) const
 
 qreal DealerButton::labelTop() const
 {
-    return ApplicationModel::language() == "CZ" ? 6 : ShareButton::labelTop();
+    return languageRules().raisesButtonLabels() ? 6 : ShareButton::labelTop();
 }
 
 ResultsTabButton::ResultsTabButton(qreal width, qreal height, QString icon)

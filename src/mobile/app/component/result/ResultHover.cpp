@@ -2,8 +2,10 @@
 
 #include "mobile/app/component/Palette.h"
 #include "mobile/app/component/result/ResultActions.h"
-#include "mobile/app/model/Installers.h"
+#include "mobile/app/model/ApplicationModel.h"
+#include "mobile/app/model/CountryRules.h"
 #include "mobile/app/view/Destinations.h"
+#include "mobile/core/Globals.h"
 #include "mobile/core/text/FittedText.h"
 
 namespace {
@@ -69,32 +71,28 @@ void ResultHover::refresh()
 {
     removeChildren();
     addChild(fittedText(lang().chooseResult + ':', Typeface::GillSans, 26, Palette::PaleBlue, 370), {EntryX + 20, 40});
-    addTabs();
-    addDepartures();
+    const QList<ResultTab> tabs = resultTabs();
+    addTabs(tabs);
+    addDepartures(tabs.size());
     addChildAt(scaledPoolBmp("ResultHover", {0, 400, 490, 300}, 490, bounds().bottom() + 44, PictureSet::Phone), 0);
 }
 
-void ResultHover::addTabs()
+void ResultHover::addTabs(const QList<ResultTab> &tabs)
 {
     qreal y = FirstEntryY;
-    const auto add = [&](const QString &label, const Action &action) {
-        onTap(addChild(new HoverContentButton(EntrySize.width(), EntrySize.height(), label), {EntryX, y}), action);
+    for (const ResultTab &tab : tabs) {
+        const Action &action = tab.kind == ResultTab::First ? m_firstTab
+            : tab.kind == ResultTab::Glazing                ? m_glazingTab
+                                                            : m_savingsTab;
+        onTap(addChild(new HoverContentButton(EntrySize.width(), EntrySize.height(), tab.entry), {EntryX, y}), action);
         y += EntryPitch;
-    };
-
-    const Ref<Country> country = ApplicationModel::currentCountry();
-    add(FirstTabTitle, m_firstTab);
-    if (proposesPerFacade())
-        add(lang().proposedglazing, m_glazingTab);
-    else if (country->id == CountryId::Korea || country->id == CountryId::Egypt)
-        add(lang().visual, m_glazingTab);
-    if (country->type != CountryType::Candidates)
-        add(savingsTabTitle(inPhrase(lang().comfort)), m_savingsTab);
+    }
 }
 
-void ResultHover::addDepartures()
+// They begin below the place of the second tab, even where there is only one.
+void ResultHover::addDepartures(qsizetype tabCount)
 {
-    qreal y = FirstEntryY + (proposesPerFacade() ? 2 : 1) * EntryPitch + LastTabToDepartures;
+    qreal y = FirstEntryY + qreal(std::max<qsizetype>(tabCount, 2) - 1) * EntryPitch + LastTabToDepartures;
     const auto add = [&](int number, const QString &label, const Action &action) {
         onTap(addChild(new HoverSubButton(EntrySize.width(), EntrySize.height(), number, label), {EntryX, y}), action);
         y += EntryPitch;
@@ -105,12 +103,34 @@ void ResultHover::addDepartures()
     if (country->hasPacks())
         add(2, lang().packs, [] { leaveFor(Screen::PackChoice, "RESULT - CHOOSE PACKS"); });
     add(3, lang().share, mailResult);
-    // In Egypt this is the one way to the locator.
-    if (offersInstallers() || (country->id == CountryId::Egypt && Globals::dealerSettings().showDealerLocator))
+    if (Globals::dealerSettings().showDealerLocator && CountryRules(*country).menuFindsInstallers())
         add(4, lang().dealers, findInstaller);
 }
 
+namespace {
+
+constexpr char FirstTabTitle[] = "Pane Pilot";
+
+/// The name of the savings tab, with `comfort` as the word for its second part where the country has that.
 QString savingsTabTitle(const QString &comfort)
 {
-    return ApplicationModel::countryId() == CountryId::Russia ? lang().savings : lang().savings + " & " + comfort;
+    return countryRules().showsComfortTable() ? lang().savings + " & " + comfort : lang().savings;
+}
+
+} // namespace
+
+QList<ResultTab> resultTabs()
+{
+    const Ref<Country> country = ApplicationModel::currentCountry();
+    const CountryRules rules(*country);
+    QList<ResultTab> tabs{{ResultTab::First, FirstTabTitle, FirstTabTitle}};
+    if (proposesPerFacade()) {
+        tabs.append({ResultTab::Glazing, lang().proposedglazing, lang().proposedglazing});
+    } else if (rules.hasOwnResultPictures()) {
+        const bool titled = rules.resultPicture() == CountryRules::ResultPicture::ComfortPyramid;
+        tabs.append({ResultTab::Glazing, titled ? FirstTabTitle : QString(), lang().visual});
+    }
+    if (country->type != CountryType::Candidates)
+        tabs.append({ResultTab::Savings, savingsTabTitle(lang().comfort), savingsTabTitle(inPhrase(lang().comfort))});
+    return tabs;
 }

@@ -43,6 +43,19 @@ private:
     QString activePicture() const override { return "ToggleActive2"; }
 };
 
+/// A tab of the phone's results.
+struct ResultTab
+{
+    enum Kind { First, Glazing, Savings };
+
+    Kind kind;
+    QString title; ///< over its content; empty for none
+    QString entry; ///< its entry in the menu
+};
+
+/// The tabs of the current country, in the order of the menu: the screen builds these, and the menu leads to them.
+QList<ResultTab> resultTabs();
+
 /// The menu: the country's tabs, then the ways on from the results.
 class ResultHover : public BasicComponent
 {
@@ -55,14 +68,10 @@ public:
     void refresh();
 
 private:
-    void addTabs();
-    void addDepartures();
+    void addTabs(const QList<ResultTab> &tabs);
+    void addDepartures(qsizetype tabCount);
 
     Action m_firstTab;
     Action m_glazingTab;
     Action m_savingsTab;
 };
-
-inline constexpr char FirstTabTitle[] = "Pane Pilot";
-/// The name of the savings tab, with `comfort` as the word for its second part where the country has that.
-QString savingsTabTitle(const QString &comfort);

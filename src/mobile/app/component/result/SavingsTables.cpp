@@ -3,6 +3,7 @@
 #include "mobile/app/component/Palette.h"
 #include "mobile/app/model/ApplicationModel.h"
 #include "mobile/app/model/CalculatorModel.h"
+#include "mobile/app/model/CountryRules.h"
 #include "mobile/core/text/FittedText.h"
 
 using namespace Typeface;
@@ -109,7 +110,7 @@ void Table::refresh()
     const Ref<Country> country = ApplicationModel::currentCountry();
     const bool onePart = country->type == CountryType::Candidates;
     const bool hasSavings = !onePart || ApplicationModel::currentAirco();
-    const bool hasComfort = !(onePart && hasSavings) && country->id != CountryId::Russia;
+    const bool hasComfort = !(onePart && hasSavings) && CountryRules(*country).showsComfortTable();
 
     removeChildren();
     Bitmap *frame = addChild(tableFrame("ResultSimple", 766));

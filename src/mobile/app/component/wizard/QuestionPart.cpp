@@ -4,6 +4,7 @@
 #include "mobile/app/component/button/Buttons.h"
 #include "mobile/app/component/wizard/Questions.h"
 #include "mobile/app/model/ApplicationModel.h"
+#include "mobile/app/model/CountryRules.h"
 #include "mobile/app/model/PacksModel.h"
 #include "mobile/core/Globals.h"
 #include "mobile/core/text/MobileText.h"
@@ -74,10 +75,10 @@ const QuestionPart::Selector &QuestionPart::selector() const
     return ByType[type >= 1 && type <= std::size(ByType) ? type - 1 : 0];
 }
 
-// Only Egypt's questions bring their own texts.
+// Only the questions that fix a product bring their own texts.
 QString QuestionPart::text(const char *suffix, const QString &own) const
 {
-    if (ApplicationModel::countryId() == CountryId::Egypt)
+    if (countryRules().takesProductFromAnswers())
         return own;
     return lang().text(QString("ben_%1_%2").arg(m_question->benefit_id).arg(suffix));
 }

@@ -4,6 +4,7 @@
 #include "mobile/app/component/wizard/QuestionPart.h"
 #include "mobile/app/component/wizard/QuestionScroller.h"
 #include "mobile/app/model/ApplicationModel.h"
+#include "mobile/app/model/CountryRules.h"
 #include "mobile/app/model/PacksModel.h"
 #include "mobile/core/Globals.h"
 
@@ -12,12 +13,9 @@ namespace {
 constexpr qreal Margin = 76;
 constexpr qreal ArrowTop = 300;
 
-/// These countries ask so little that a tablet shows it on one page.
 bool startsWithoutArrows()
 {
-    const Country &country = *ApplicationModel::currentCountry();
-    return Globals::isTablet()
-        && (country.country_code == "CA" || country.id == CountryId::Egypt || country.id == CountryId::Brazil);
+    return Globals::isTablet() && countryRules().asksOnOnePage();
 }
 
 } // namespace

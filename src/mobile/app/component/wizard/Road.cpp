@@ -2,6 +2,7 @@
 
 #include "mobile/app/model/ApplicationModel.h"
 #include "mobile/app/model/CalculatorModel.h"
+#include "mobile/app/model/CountryRules.h"
 #include "mobile/app/model/PacksModel.h"
 #include "mobile/core/Globals.h"
 
@@ -59,7 +60,7 @@ void jumpWithPack(DisplayObject *owner, Screen target)
 QList<Step> stepsOf(const Country &country, bool viaWizard)
 {
     QList<Step> steps{Step::Parameters};
-    if (country.hasPacks() ? viaWizard : country.id == CountryId::Egypt)
+    if (country.hasPacks() ? viaWizard : CountryRules(country).takesProductFromAnswers())
         steps << Step::Questions;
     if (country.hasPacks())
         steps << Step::Packs;

@@ -6,6 +6,7 @@
 #include "mobile/app/component/pack/PackFrame.h"
 #include "mobile/app/component/pack/PackParts.h"
 #include "mobile/app/model/ApplicationModel.h"
+#include "mobile/app/model/CountryRules.h"
 #include "mobile/app/model/PacksModel.h"
 #include "mobile/app/view/popup/AppsPopup.h"
 #include "mobile/core/Globals.h"
@@ -37,8 +38,7 @@ TabletLayout tabletLayout(bool withPacks)
 
 QString visualKey(const Benefit &benefit)
 {
-    // Romania sells decorative glass under the design benefit.
-    const bool decorative = benefit.id == BenefitId::Design && ApplicationModel::currentCountry()->country_code == "RO";
+    const bool decorative = benefit.id == BenefitId::Design && countryRules().sellsDecorativeGlass();
     return (decorative ? "ben_12" : benefit.key()) + (Globals::isLandscape() ? "_vis_land" : "_vis_port");
 }
 

@@ -2,6 +2,7 @@
 
 #include "mobile/app/component/dealer/ContactMail.h"
 #include "mobile/app/model/ApplicationModel.h"
+#include "mobile/app/model/CountryRules.h"
 #include "mobile/app/view/Destinations.h"
 #include "mobile/app/view/popup/Preloader.h"
 #include "mobile/app/view/popup/SimplePopup.h"
@@ -83,9 +84,8 @@ void DealersView::loadPage()
     QUrl page = locatorUrl("map_v1.php");
     if (page.isEmpty())
         return giveUp();
-    const QString language = ApplicationModel::language();
-    page.setQuery(Http::query({{"lang", language == "INEN" ? "EN" : language},
-                               {"country", ApplicationModel::currentCountry()->country_code}}));
+    page.setQuery(Http::query(
+        {{"lang", languageRules().locatorCode()}, {"country", ApplicationModel::currentCountry()->country_code}}));
 
     waitFor(m_webView.get(), &WebView::complete, [this] { pageLoaded(); });
     listen(m_webView.get(), &WebView::failed, [this] {

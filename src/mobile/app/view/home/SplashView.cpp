@@ -2,6 +2,7 @@
 
 #include "mobile/app/component/Palette.h"
 #include "mobile/app/component/home/HomeButtons.h"
+#include "mobile/app/model/CountryRules.h"
 #include "mobile/app/model/Installers.h"
 #include "mobile/app/view/Destinations.h"
 #include "mobile/core/text/MobileText.h"
@@ -119,8 +120,7 @@ void SplashView::buildTitles(Sprite &centred, const Layout &layout)
 
     centred.addChild(text(lang().definemostsuitablepack, GillSansBold, 28, 680), layout.wizardHint);
     centred.addChild(text(lang().selectdirectaccess, GillSansBold, 28, 580, TextAlign::Right), layout.packsHint);
-    // Romanian's hint before it runs longer.
-    const qreal orShift = ApplicationModel::language() == "RO" ? -60 : 0;
+    const qreal orShift = languageRules().runsLongBeforeHomeOr() ? -60 : 0;
     centred.addChild(text(lang().or_, GillSans, 28, 120, TextAlign::Center), layout.or_ + QPointF(orShift, 0));
 }
 

@@ -5,9 +5,19 @@
 #include "mobile/app/component/location/LocationButtons.h"
 #include "mobile/app/component/location/MapLayer.h"
 #include "mobile/app/model/ApplicationModel.h"
+#include "mobile/app/model/CountryRules.h"
 #include "platform/display/Shape.h"
 
 namespace {
+
+/// The country for which that rule holds.
+Ref<Country> findWhere(bool (CountryRules::*rule)() const)
+{
+    const RefList<Country> countries = ApplicationModel::countries();
+    const auto found =
+        std::ranges::find_if(countries, [rule](const Ref<Country> &each) { return (CountryRules(*each).*rule)(); });
+    return found != countries.end() ? *found : nullptr;
+}
 
 struct Tab
 {
@@ -66,15 +76,15 @@ NewLocationPortraitView::NewLocationPortraitView()
 void NewLocationPortraitView::buildContinents(Sprite &centred)
 {
     RefList<Country> shaped = ApplicationModel::countries();
-    shaped.removeIf([](const Ref<Country> &country) { return country->id >= CountryId::Canada; });
+    shaped.removeIf([](const Ref<Country> &country) { return !CountryRules(*country).hasShapeOnEuropeMap(); });
     MapLayer *europe = addLayer(Continent::Europe, new MapLayer(Continent::Europe, shaped));
-    // Canada has no shape here, so the sea takes the place of its inset, whose frame its shape spans.
-    if (const Ref<Country> canada = findById(ApplicationModel::countries(), CountryId::Canada))
-        europe->addOverMap(poolBmp("EuropeMapUnderInset"), {canada->x_cor, canada->y_cor});
+    // A country in an inset has no shape here, so the sea takes the place of the inset, whose frame its shape spans.
+    if (const Ref<Country> inset = findWhere(&CountryRules::hasInsetOnEuropeMap))
+        europe->addOverMap(poolBmp("EuropeMapUnderInset"), {inset->x_cor, inset->y_cor});
     addLayer(Continent::America, new MapLayer)->addChild(new Box({600, 512, 200, 100}, rgb(Palette::Black)));
 
     MapLayer *asia = addLayer(Continent::Asia, new MapLayer);
-    if (const Ref<Country> india = findById(ApplicationModel::countries(), CountryId::India)) {
+    if (const Ref<Country> india = findWhere(&CountryRules::hasButtonOnAsiaMap)) {
         onTap(asia->addChild(new IndiaButton(570, 112, india->name), {416, 512}),
               [india] { ApplicationModel::app()->setCountry(india); });
     }

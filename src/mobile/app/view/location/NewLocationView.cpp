@@ -3,6 +3,7 @@
 #include "mobile/app/component/location/LocationButtons.h"
 #include "mobile/app/component/location/MapLayer.h"
 #include "mobile/app/model/ApplicationModel.h"
+#include "mobile/app/model/CountryRules.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ void NewLocationView::buildContinents(Sprite &centred)
     assignTab(Asia, centred.addChild(new LocContinentButton(212, 90, "Asia", "as"), {408, TabsY}));
 }
 
-// The Czech word changes its ending after the first line.
 QString NewLocationView::secondTitleLine() const
 {
-    return ApplicationModel::language() == "CZ" ? "polohu" : MapLocationView::secondTitleLine();
+    const QString ending = languageRules().locationTitleEnding();
+    return !ending.isEmpty() ? ending : MapLocationView::secondTitleLine();
 }

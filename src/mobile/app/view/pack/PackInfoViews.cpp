@@ -6,6 +6,7 @@
 #include "mobile/app/component/pack/PackFrame.h"
 #include "mobile/app/component/pack/PackParts.h"
 #include "mobile/app/model/ApplicationModel.h"
+#include "mobile/app/model/CountryRules.h"
 #include "mobile/app/model/PacksModel.h"
 #include "mobile/core/Globals.h"
 #include "mobile/core/text/FittedText.h"
@@ -31,13 +32,9 @@ constexpr TabletLayout Portrait{{-610, -570}, {40, -540}, {-610, 40}, {-614, 110
 
 QString descriptionOf(const Pack &pack)
 {
-    // The pairs of the user's language and the pack's for which a pack has a second translation.
-    constexpr std::pair<quint32, quint32> SecondLanguages[] = {{LanguageId::Portuguese, LanguageId::Spanish},
-                                                               {17, LanguageId::English}};
-    const quint32 language = idOf(ApplicationModel::currentLanguage());
-    if (language == pack.lang_id)
+    if (idOf(ApplicationModel::currentLanguage()) == pack.lang_id)
         return pack.description_lang;
-    if (Globals::isTablet() && std::ranges::count(SecondLanguages, std::pair(language, pack.lang_id)) > 0)
+    if (Globals::isTablet() && languageRules().readsSecondDescriptionOf(pack.lang_id))
         return pack.description_lang2;
     return pack.description;
 }
@@ -64,7 +61,7 @@ void PackDetails::onShow()
 Sprite *PackDetails::newTexts()
 {
     const Pack &pack = *PacksModel::currentPack();
-    const qreal nameSize = ApplicationModel::countryId() != CountryId::Italy ? 68 : Globals::isTablet() ? 48 : 44;
+    const qreal nameSize = !countryRules().hasLongPackNames() ? 68 : Globals::isTablet() ? 48 : 44;
     auto *texts = new Sprite;
     texts->addChild(boldLabel(BrandLine, 30, Palette::Body, TextWidth), {2, 0});
     texts->addChild(boldLabel(pack.name.toUpper(), nameSize, Palette::Blue, TextWidth, 2), {0, 30});

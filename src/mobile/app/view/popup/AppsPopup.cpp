@@ -1,6 +1,7 @@
 #include "mobile/app/view/popup/AppsPopup.h"
 
 #include "mobile/app/model/ApplicationModel.h"
+#include "mobile/app/model/CountryRules.h"
 #include "mobile/app/view/popup/PanelPopup.h"
 #include "mobile/app/view/popup/WebviewPopup.h"
 #include "mobile/core/Globals.h"
@@ -77,7 +78,7 @@ QString siblingAppLink(SiblingApp app)
     case SiblingApp::NoiseLab:
         return android ? noiseLabAndroidLink() : Config::NoiseLabWebPage;
     case SiblingApp::Atelier:
-        if (ApplicationModel::countryId() > CountryId::Netherlands)
+        if (countryRules().linksAtelierInFrenchStore())
             return Config::AtelierGlassIosStoreFR;
         return android ? Config::AtelierGlassAndroidStore : Config::AtelierGlassIosStoreUS;
     case SiblingApp::Prism:
@@ -88,11 +89,16 @@ QString siblingAppLink(SiblingApp app)
 
 QString noiseLabAndroidLink()
 {
-    const QHash<QString, QString> editions{
-        {"IT", Config::NoiseLabAndroidStoreIT},
-        {"ES", Config::NoiseLabAndroidStoreSP},
-        {"SP", Config::NoiseLabAndroidStoreSP},
-        {"PT", Config::NoiseLabAndroidStorePT},
-    };
-    return editions.value(ApplicationModel::language(), Config::NoiseLabAndroidStoreFR);
+    using Edition = LanguageRules::NoiseLabEdition;
+    switch (languageRules().noiseLabEdition()) {
+    case Edition::Italian:
+        return Config::NoiseLabAndroidStoreIT;
+    case Edition::Spanish:
+        return Config::NoiseLabAndroidStoreSP;
+    case Edition::Portuguese:
+        return Config::NoiseLabAndroidStorePT;
+    case Edition::French:
+        break;
+    }
+    return Config::NoiseLabAndroidStoreFR;
 }

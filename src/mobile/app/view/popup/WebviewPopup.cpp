@@ -2,6 +2,7 @@
 
 #include "Images.h"
 #include "mobile/app/model/ApplicationModel.h"
+#include "mobile/app/model/CountryRules.h"
 #include "mobile/core/Globals.h"
 #include "mobile/core/bitmap/BitmapPool.h"
 #include "mobile/core/view/OverlayManager.h"
@@ -44,8 +45,8 @@ WebviewPopup::WebviewPopup(const QString &url, const QString &path)
 QString WebviewPopup::fileFor(const QString &page, const QString &anchor, const Ref<Country> &country,
                               const QString &language)
 {
-    const bool isForeignLanguage = country && country->country_code != language;
-    if (isForeignLanguage && country->country_code == "KO")
+    const bool isForeignLanguage = country && !CountryRules(*country).speaks(language);
+    if (isForeignLanguage && CountryRules(*country).hasOneForeignPage())
         return "QRM_EN.html";
     const bool isProductSheet = anchor.isEmpty() && !QStringList{"guide", "hypotheses", "disclaimer"}.contains(page);
     if (isForeignLanguage && isProductSheet && country->type > CountryType::Detailed)

@@ -11,6 +11,7 @@
 #include "mobile/app/component/result/ResultButtons.h"
 #include "mobile/app/component/result/ResultVisuals.h"
 #include "mobile/app/component/result/SavingsTables.h"
+#include "mobile/app/model/CountryRules.h"
 #include "mobile/app/model/Installers.h"
 #include "mobile/app/view/Destinations.h"
 #include "mobile/core/text/FittedText.h"
@@ -54,18 +55,17 @@ quint32 countryType()
     return ApplicationModel::currentCountry()->type;
 }
 
-/// Korea and Egypt have pictures of their own, and take no enquiries.
+/// The countries with pictures of their own take no enquiries.
 bool showsHouse()
 {
-    const quint32 country = ApplicationModel::countryId();
-    return countryType() == CountryType::Candidates && country != CountryId::Korea && country != CountryId::Egypt;
+    return countryRules().resultPicture() == CountryRules::ResultPicture::House;
 }
 
 ResultVisual *newVisual()
 {
     if (showsHouse())
         return new HouseVisual;
-    if (ApplicationModel::countryId() == CountryId::Korea)
+    if (countryRules().resultPicture() == CountryRules::ResultPicture::Product)
         return new KoreanVisual(22, 580);
     return new ComfortPyramid;
 }

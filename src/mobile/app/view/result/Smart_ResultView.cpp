@@ -11,6 +11,7 @@
 #include "mobile/app/component/result/ResultVisuals.h"
 #include "mobile/app/component/result/SavingsTables.h"
 #include "mobile/app/model/ApplicationModel.h"
+#include "mobile/app/model/CountryRules.h"
 #include "mobile/app/view/Destinations.h"
 #include "mobile/core/Globals.h"
 #include "mobile/core/text/FittedText.h"
@@ -40,9 +41,23 @@ void Smart_ResultView::build()
     scenery->setY(Globals::appHeight() - scenery->height());
     addChild(new ScreenFrame({.step = Step::Result}));
 
-    buildFirstTab();
-    buildGlazingTab();
-    buildSavingsTab();
+    for (const ResultTab &tab : resultTabs()) {
+        Sprite *content = addTab(tab.title);
+        switch (tab.kind) {
+        case ResultTab::First:
+            m_firstTab = content;
+            buildFirstTab();
+            break;
+        case ResultTab::Glazing:
+            m_glazingTab = content;
+            buildGlazingTab();
+            break;
+        case ResultTab::Savings:
+            m_savingsTab = content;
+            buildSavingsTab();
+            break;
+        }
+    }
     buildMenu();
     toggleCompass();
 }
@@ -59,7 +74,6 @@ Sprite *Smart_ResultView::addTab(const QString &title)
 
 void Smart_ResultView::buildFirstTab()
 {
-    m_firstTab = addTab(FirstTabTitle);
     const bool hasPacks = ApplicationModel::currentCountry()->hasPacks();
     if (proposesPerFacade()) {
         auto *compass = new Compass;
@@ -114,15 +128,12 @@ void Smart_ResultView::buildWideButton()
 
 void Smart_ResultView::buildGlazingTab()
 {
-    const quint32 country = ApplicationModel::countryId();
-    m_glazingTab = addTab(proposesPerFacade()               ? lang().proposedglazing
-                              : country == CountryId::Egypt ? FirstTabTitle
-                                                            : "");
+    using Picture = CountryRules::ResultPicture;
     if (proposesPerFacade()) {
         refreshed(m_glazingTab->addChild(new Results, FirstRow));
-    } else if (country == CountryId::Korea) {
+    } else if (const Picture picture = countryRules().resultPicture(); picture == Picture::Product) {
         refreshed(m_glazingTab->addChild(new KoreanVisual(20, 492), {0, Top}));
-    } else if (country == CountryId::Egypt) {
+    } else if (picture == Picture::ComfortPyramid) {
         refreshed(m_glazingTab->addChild(new OneResult, CandidateRow));
         refreshed(m_glazingTab->addChild(new ComfortPyramid, {-8, -80}))->setScale(0.8);
     }
@@ -130,11 +141,8 @@ void Smart_ResultView::buildGlazingTab()
 
 void Smart_ResultView::buildSavingsTab()
 {
-    m_savingsTab = addTab(savingsTabTitle(lang().comfort));
-    if (countryType() == CountryType::Candidates)
-        return;
     const Savings *savings = refreshed(m_savingsTab->addChild(new Savings, {TableX, Top}));
-    if (ApplicationModel::countryId() != CountryId::Russia)
+    if (countryRules().showsComfortTable())
         refreshed(m_savingsTab->addChild(new Comfort_Tab, {TableX, Top + savings->height() - Comfort_Tab::RowTop}));
     auto *back = new ToggleButton(WideButton.width(), WideButton.height(), lang().result);
     onTap(m_savingsTab->addChild(back, WideButton.topLeft()), [this] { toggleCompass(); });
@@ -152,7 +160,9 @@ void Smart_ResultView::buildMenu()
 
 void Smart_ResultView::showTab(const Sprite *tab)
 {
-    for (Sprite *each : {m_firstTab, m_glazingTab, m_savingsTab})
-        each->setVisible(each == tab);
+    for (Sprite *each : {m_firstTab, m_glazingTab, m_savingsTab}) {
+        if (each)
+            each->setVisible(each == tab);
+    }
     m_menu->setVisible(false);
 }

@@ -24,7 +24,7 @@ private:
     void toggleGlass() { showTab(m_glazingTab); }
     void toggleSavings() { showTab(m_savingsTab); }
 
-    // A tab that the country lacks stays empty, and the menu does not lead to it.
+    // Those of resultTabs(); a tab that the country lacks is null.
     Sprite *m_firstTab = nullptr;
     Sprite *m_glazingTab = nullptr;
     Sprite *m_savingsTab = nullptr;

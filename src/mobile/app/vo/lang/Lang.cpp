@@ -54,9 +54,3 @@ void Lang::setText(const QString &key, const QString &text)
     if (const auto member = memberOf(key))
         this->*member = text;
 }
-
-QString Lang::inPhrase(const QString &word, const QString &languageCode)
-{
-    static const QStringList capitalisingNouns{"DE"};
-    return capitalisingNouns.contains(languageCode) ? word : word.toLower();
-}

@@ -14,8 +14,4 @@ struct Lang
     /// For keys composed at run time. A key that the table lacks reads as empty and cannot be written.
     QString text(const QString &key) const;
     void setText(const QString &key, const QString &text);
-
-    /// `word` as the screens set it after another word ("Share result"): in lower case, but in a language that
-    /// writes its nouns with a capital.
-    static QString inPhrase(const QString &word, const QString &languageCode);
 };
