@@ -14,6 +14,28 @@ qreal alignedX(TextAlign align, qreal spareWidth)
     return align == TextAlign::Center ? spareWidth / 2 : align == TextAlign::Right ? spareWidth : 0;
 }
 
+/// Breaks the layout's text into lines of `width`; after `maxLines` of them, if given, the rest is left.
+void breakLines(QTextLayout &layout, qreal width, std::optional<int> maxLines = {})
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (maxLines && layout.lineCount() >= *maxLines)
+            break;
+    }
+    layout.endLayout();
+}
+
+QString withLineSeparators(const QString &text)
+{
+    return QString(text).replace('\n', QChar::LineSeparator);
+}
+
 } // namespace
 
 TextBlock::TextBlock(const QString &text, const QFont &font, const QColor &color, qreal textWidth, TextAlign align,
@@ -24,16 +46,8 @@ TextBlock::TextBlock(const QString &text, const QFont &font, const QColor &color
     if (text.isEmpty())
         return;
 
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setUseDesignMetrics(true);
-    QTextLayout layout(QString(text).replace('\n', QChar::LineSeparator), font);
-    layout.setTextOption(option);
-    layout.setCacheEnabled(true);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-        line.setLineWidth(textWidth);
-    layout.endLayout();
+    QTextLayout layout(withLineSeparators(text), font);
+    breakLines(layout, textWidth);
 
     qreal baseline = 0;
     for (int i = 0; i < layout.lineCount(); ++i) {
@@ -50,6 +64,16 @@ TextBlock::TextBlock(const QString &text, const QFont &font, const QColor &color
 QStringList TextBlock::shownTexts() const
 {
     return m_lines.isEmpty() ? QStringList() : QStringList(lineTexts().join(QString()));
+}
+
+QStringList TextBlock::firstLines(const QString &text, const QFont &font, qreal textWidth, int count)
+{
+    QTextLayout layout(withLineSeparators(text), font);
+    breakLines(layout, textWidth, count);
+    QStringList texts;
+    for (int i = 0; i < layout.lineCount(); ++i)
+        texts << text.mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
+    return texts;
 }
 
 QStringList TextBlock::lineTexts() const
