@@ -58,7 +58,7 @@ class FirstStartStorage
 public:
     FirstStartStorage()
     {
-        for (const QString &folder : {"assets", "products"}) {
+        for (const char *folder : {"assets", "products"}) {
             const fs::path source = QFile::encodeName(builtInstallPath(folder)).toStdString();
             std::error_code ignored;
             for (const fs::directory_entry &entry : fs::recursive_directory_iterator(source, ignored)) {
