@@ -97,10 +97,14 @@ void Options::declare(QCommandLineParser &parser)
 
 QString Options::read(const QCommandLineParser &parser)
 {
+    QStringList problems;
     for (const Option &option : DeviceOptions) {
         if (parser.isSet(option.name) && !option.read(*this, parser.value(option.name)))
-            return QString("--%1 takes %2, not '%3'").arg(option.name, option.form, parser.value(option.name));
+            problems << QString("--%1 takes %2, not '%3'").arg(option.name, option.form, parser.value(option.name));
     }
     fullScreen = parser.isSet("fullscreen");
-    return parser.isSet("config") ? config.load(parser.value("config")) : QString();
+    if (parser.isSet("config"))
+        problems << config.load(parser.value("config"));
+    problems.removeAll(QString());
+    return problems.join('\n');
 }

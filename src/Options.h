@@ -13,6 +13,6 @@ struct Options
     bool fullScreen = false;
 
     static void declare(QCommandLineParser &parser);
-    /// Returns a line that names the bad option or configuration value, or the empty text.
+    /// Returns a line for each bad option or configuration value, naming it, or the empty text.
     QString read(const QCommandLineParser &parser);
 };

@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int UsageError = 2;
+constexpr int NoDisplay = 1;
 
 /// Reads the command line before there is a display to fail on. Ends the process for --help and for a bad option.
 Options readOptions(int argc, char *argv[])
@@ -30,12 +31,26 @@ Options readOptions(int argc, char *argv[])
     if (problem.isEmpty() && !parser.positionalArguments().isEmpty())
         problem = "unexpected argument '" + parser.positionalArguments().first() + '\'';
     if (!problem.isEmpty()) {
-        std::fprintf(stderr, "pane-pilot: %s\n", qUtf8Printable(problem));
+        for (const QString &line : problem.split('\n'))
+            std::fprintf(stderr, "pane-pilot: %s\n", qUtf8Printable(line));
         std::exit(UsageError);
     }
     if (parser.isSet("help"))
         parser.showHelp();
     return options;
+}
+
+/// Qt would end the process with a message of its own.
+void requireDisplay()
+{
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        if (!qEnvironmentVariableIsEmpty(variable))
+            return;
+    }
+    std::fputs("Pane Pilot has no display. Start it from a desktop, through 'ssh -X', or on a virtual display:\n"
+               "install xvfb, then start it under 'xvfb-run -s \"-screen 0 1280x1280x24\"'.\n",
+               stderr);
+    std::exit(NoDisplay);
 }
 
 /// Beside the program in a build tree, under share/ in an installation.
@@ -50,7 +65,8 @@ QString installationFolder()
 int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName("pane-pilot");
-    Options options = readOptions(argc, argv);
+    Options options = readOptions(argc, argv); // first: a bad option is named even where there is no display
+    requireDisplay();
 
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0"); // the application scales itself, from real pixels
     WebView::prepareProcess();

@@ -1,6 +1,6 @@
 #include "mobile/app/component/button/Buttons.h"
+#include "mobile/core/text/FittedText.h"
 #include "mobile/core/text/InputText.h"
-#include "mobile/core/text/MobileText.h"
 #include "platform/display/NativeTextField.h"
 #include "support/Testing.h"
 
@@ -46,6 +46,34 @@ TEST_F(Controls, ALabelBreaksAlignsAndStacksItsLines)
     EXPECT_DOUBLE_EQ(MobileText("one\ntwo", Typeface::GillSans, 30).height(), 30 + 4 + 30);
     EXPECT_DOUBLE_EQ(MobileText("one", Typeface::GillSans, 30, 0, 640, TextAlign::Center).bounds().center().x(), 320);
     EXPECT_DOUBLE_EQ(MobileText("one", Typeface::GillSans, 30, 0, 640, TextAlign::Right).bounds().right(), 640);
+}
+
+TEST_F(Controls, AFittedLabelTakesTheLargestTypeThatFits)
+{
+    const auto lineCount = [](const QString &text, qreal size, qreal width) {
+        return MobileText(text, Typeface::GillSans, size, 0, width).lineTexts().size();
+    };
+    const struct
+    {
+        QString text;
+        qreal size;
+        qreal width;
+        int lines;
+    } cases[] = {
+        {"Savings", 30, 300, 1},
+        {"Savings over thirty years", 30, 200, 1},
+        {"Savings over thirty years, in money and in CO2", 30, 260, 2},
+        {"30년 동안의 절약", 24, 90, 1},
+    };
+    for (const auto &each : cases) {
+        const qreal size = sizeToFit(each.text, Typeface::GillSans, each.size, each.width, each.lines);
+        EXPECT_LE(lineCount(each.text, size, each.width), each.lines) << each.text.toStdString();
+        if (size < each.size) {
+            EXPECT_GT(lineCount(each.text, size + 2, each.width), each.lines) << each.text.toStdString();
+        }
+    }
+    // A database text of any length is fitted in a few layouts, and what cannot fit takes half the size.
+    EXPECT_EQ(sizeToFit(QString("Double glazing ").repeated(14'000), Typeface::GillSans, 30, 300, 2), 14);
 }
 
 TEST(Typefaces, OnlyTheHouseFaceIsReplacedByLanguage)

@@ -2,6 +2,7 @@
 #include "Images_smart.h"
 #include "Options.h"
 #include "mobile/app/view/StartupProblemView.h"
+#include "mobile/app/view/home/HomeView.h"
 #include "mobile/core/Globals.h"
 #include "mobile/core/compass/CompassAndroid.h"
 #include "support/Testing.h"
@@ -9,10 +10,17 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QProcess>
 
 #include <unistd.h>
 
 namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 TEST(ScreenMetrics, FollowResolutionAndDensity)
 {
@@ -70,9 +78,9 @@ TEST(FirstRun, CopiesOnceAndIsRepairedAfterAFailedCopy)
     app.restart();
     EXPECT_FALSE(QFile::exists(app.storagePath("sheet.html"))) << "a finished first run keeps its copies";
 
-    // Damaged settings count as a first run, whose copy then finds a folder in its way.
+    // A marker that cannot be read calls for a first run, whose copy then finds a folder in its way.
     app.stop();
-    writeTextFile(app.storagePath("nrvv2.ini"), "[General]\ninitv2_3=1\ncurrentCou");
+    writeTextFile(app.storagePath("nrvv2.ini"), "[General]\ninitv2_3\ndealerName=Glass Corner\n");
     writeTextFile(app.storagePath("sheet.html/in-the-way"), "");
     app.start();
     EXPECT_TRUE(app.has<StartupProblemView>());
@@ -81,6 +89,8 @@ TEST(FirstRun, CopiesOnceAndIsRepairedAfterAFailedCopy)
     app.restart();
     EXPECT_FALSE(app.has<StartupProblemView>());
     EXPECT_TRUE(QFileInfo(app.storagePath("sheet.html")).isFile());
+    EXPECT_EQ(Globals::dealerSettings().dealerName, "Glass Corner") << "the first run keeps what could be read";
+    EXPECT_TRUE(Globals::dealerSettings().showDealerLocator);
 
     // A copy killed half-way leaves no settings, a file that never arrived and a database cut short.
     app.stop();
@@ -91,11 +101,56 @@ TEST(FirstRun, CopiesOnceAndIsRepairedAfterAFailedCopy)
     app.start();
     EXPECT_FALSE(app.has<StartupProblemView>());
     EXPECT_TRUE(QFileInfo(app.storagePath("sheet.html")).isFile());
-    const auto contents = [](const QString &path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
     EXPECT_EQ(contents(app.storagePath("myDB.db")), contents(app.installPath("myDB.db")));
+}
+
+TEST(Settings, ADamagedFileKeepsEveryValueThatCanBeRead)
+{
+    AppDriver app(smallWorld());
+    const QString file = app.storagePath("nrvv2.ini");
+    const QString stored = QString("[General]\ninitv2_3=1\nversion=1\nshowDealerLocator=false\nshowDealerInfo=true\n"
+                                   "dealerName=Glass Corner\ndealerTel=0123\ncurrentLanguage=EN\ncurrentCountry=%1\n")
+                               .arg(CountryId::Belgium);
+    const struct
+    {
+        const char *damage;
+        QString text;
+    } cases[] = {
+        {"a line without =", stored + "dealerTown\n"},
+        {"a comment", "# written by hand\n" + stored},
+        {"a line cut short",
+         stored.first(stored.indexOf("dealerTel")) + "dealer"
+             + stored.sliced(stored.indexOf('\n', stored.indexOf("dealerTel")))},
+        {"stray bytes", stored + QString::fromLatin1("\x01\x7f\n")},
+    };
+    for (const auto &each : cases) {
+        app.stop();
+        QFile::remove(file + ".damaged");
+        writeTextFile(file, each.text);
+        const LogRecorder log;
+        app.start();
+        EXPECT_TRUE(log.has({"were damaged", file + ".damaged"})) << each.damage;
+        EXPECT_TRUE(app.has<HomeView>()) << each.damage;
+        EXPECT_EQ(Globals::dealerSettings().dealerName, "Glass Corner") << each.damage;
+        EXPECT_FALSE(Globals::dealerSettings().showDealerLocator) << each.damage;
+        EXPECT_TRUE(Globals::dealerSettings().showDealerInfo) << each.damage;
+
+        const QSettings repaired(file, QSettings::IniFormat);
+        EXPECT_EQ(repaired.status(), QSettings::NoError) << each.damage;
+        EXPECT_EQ(repaired.value("currentCountry").toUInt(), CountryId::Belgium) << each.damage;
+        EXPECT_EQ(contents(file + ".damaged"), each.text.toUtf8()) << each.damage;
+    }
+}
+
+TEST(Storage, MarksNothingAsOneThatBackupsPassOver)
+{
+    AppDriver app(smallWorld());
+    const QString tag = app.storagePath("CACHEDIR.TAG");
+    EXPECT_FALSE(QFile::exists(tag));
+    app.stop();
+    writeTextFile(tag, "Signature: 8a477f597d28d172789f06886806bc55\n"); // as an earlier version left it
+    app.start();
+    EXPECT_FALSE(QFile::exists(tag));
 }
 
 TEST(StartUp, AReadOnlyDataFolderIsNamedOnScreen)
@@ -132,27 +187,56 @@ TEST(FirstRun, LeavesTheInstallationWholeWhenTheStorageFolderIsTheInstallation)
     EXPECT_EQ(Globals::initApp({}, "myDB.db"), "");
     EXPECT_EQ(QFileInfo(folder.filePath("myDB.db")).size(), size);
     EXPECT_TRUE(QFileInfo(folder.filePath("guide_EN.html")).isFile());
+    EXPECT_FALSE(QFile::exists(folder.filePath("CACHEDIR.TAG"))) << "backups keep the installation";
 }
 
-TEST(StartUp, AnUnusableDatabaseIsNamedOnScreen)
+TEST(StartUp, ADamagedDatabaseIsCopiedAgainFromTheInstallation)
 {
     AppDriver app(smallWorld());
     const QString file = app.storagePath("myDB.db");
+    const QString original = app.installPath("myDB.db");
     const std::function<void()> mishaps[] = {
         [&] { writeTextFile(file, "This is no database, although it is long enough to pass for one."); },
         [&] { writeTextFile(file, ""); },
-        [&] { QFile::remove(file) ? createDatabase(file, "") : void(); },
+        [&] {
+            QFile database(file);
+            database.resize(database.size() / 2);
+        },
         [&] { QFile::remove(file); },
     };
     for (const auto &mishap : mishaps) {
         app.stop();
         mishap();
+        const LogRecorder log;
         app.start();
-        EXPECT_TRUE(app.texts().join(' ').contains(file));
+        EXPECT_TRUE(app.has<HomeView>());
+        EXPECT_EQ(contents(file), contents(original));
+        EXPECT_TRUE(log.has({file, "copied again"}));
     }
-    EXPECT_FALSE(QFile::exists(file)) << "a missing file is never created";
-    app.tapText("Quit");
-    EXPECT_TRUE(app.device().hasQuit);
+}
+
+TEST(StartUp, AnUnusableDatabaseIsNamedOnScreenAndQuittingSaysSo)
+{
+    AppDriver app(smallWorld());
+    const QString file = app.storagePath("myDB.db");
+    const QString original = app.installPath("myDB.db");
+    for (const bool byBackKey : {false, true}) {
+        app.stop();
+        QFile::remove(file);
+        writeTextFile(original, "Neither is this a database.");
+        app.start();
+        const QString message = app.texts().join(' ');
+        EXPECT_TRUE(message.contains(file) && message.contains(original)) << message.toStdString();
+        EXPECT_FALSE(QFile::exists(file)) << "a missing file is never created";
+        byBackKey ? app.back() : app.tapText("Quit");
+        EXPECT_EQ(app.device().exitStatus, 1);
+    }
+
+    app.stop();
+    writeTextFile(file, "");
+    QFile::remove(original) ? createDatabase(original, "") : void();
+    app.start();
+    EXPECT_TRUE(app.texts().join(' ').contains("holds no country"));
 }
 
 TEST(Rotation, ATabletStartsLockedToLandscapeAndAPhoneNeverTurns)
@@ -247,6 +331,82 @@ TEST(PictureRegistries, ShareWhatTheyHoldAndGiveAWhitePixelForTheRest)
         const QImage blank = Images::getImage(key);
         EXPECT_EQ(blank.size(), QSize(1, 1)) << key;
         EXPECT_EQ(blank.pixel(0, 0), 0xFFFFFFFF) << key;
+    }
+}
+
+TEST(Configuration, NamesEachValueThatItCannotTakeOnALineOfItsOwn)
+{
+    const QString longValue = "intent://" + QString(300, 'a');
+    const QList<std::pair<QString, QString>> cases{
+        {"[services]\nmapsHost=127.0.0.1:99999", ":2: services/mapsHost must be a host"},
+        {"[services]\ngatewayHost=tools.example.org:0", "'tools.example.org:0'"},
+        {"[services]\nlocatorHost=-", "services/locatorHost must be a host"},
+        {"[services]\nlocatorHost=..", "services/locatorHost must be a host"},
+        {"[services]\nlocatorHost=https://a..example.org", "services/locatorHost must be a host"},
+        {"[services]\nonlineTestAddress=https://example.org:70000/", "services/onlineTestAddress"},
+        {"[links]\nnoiseLabWebPage=file:///etc/passwd", "links/noiseLabWebPage must be an http or https address"},
+        {"[links]\nprismIosStoreFR=intent://details#Intent;package=com.example;end", "links/prismIosStoreFR"},
+        {"[links]\nenquiryAddress=a@example.org?attach=/etc/passwd", "links/enquiryAddress"},
+        {"[services]\nmapsHost=a.example.org\n\nmapsHost=b.example.org",
+         ":4: services/mapsHost is set again, after line 2"},
+        {"[services]\nmapsHost", ":2: 'mapsHost' is neither"},
+        {"[services]\nmapHost=example.org", "'services/mapHost' is not a setting"},
+        {"[links]\nnoiseLabWebPage=" + longValue, "…'"},
+    };
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("config.ini");
+    for (const auto &[text, named] : cases) {
+        writeTextFile(file, text);
+        const QString problem = Config().load(file);
+        EXPECT_TRUE(problem.contains(named)) << text.toStdString() << " gives " << problem.toStdString();
+        EXPECT_FALSE(problem.contains('\n')) << problem.toStdString();
+        EXPECT_LT(problem.size(), file.size() + 200) << "a long value is cut";
+    }
+
+    writeTextFile(file, "[services]\nmapsHost=:80\ngatewayHost=-\n[links]\nnoiseLabIosStore=file:///x\n");
+    EXPECT_EQ(Config().load(file).split('\n').size(), 3);
+}
+
+TEST(Configuration, TakesCommentsAndAByteOrderMark)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("config.ini");
+    writeTextFile(file,
+                  "\uFEFF# written by hand\n[services]\n; the maps\n  mapsHost = maps.example.org:8080  \n"
+                  "[links]\nnoiseLabWebPage=\"https://example.org/a,b;c\"\n");
+    Config config;
+    EXPECT_EQ(config.load(file), "");
+    EXPECT_EQ(config.serviceUrl(Config::MapsHost, "/maps").toString(), "http://maps.example.org:8080/maps");
+    EXPECT_EQ(config.value(Config::NoiseLabWebPage), "https://example.org/a,b;c");
+}
+
+TEST(CommandLine, IsCheckedBeforeTheDisplay)
+{
+    const QTemporaryDir folder;
+    writeTextFile(folder.filePath("bad.ini"), "[services]\nmapsHost=127.0.0.1:99999\ngatewayHost=..\n");
+    QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        noDisplay.remove(variable);
+    const struct
+    {
+        QStringList arguments;
+        int status;
+        QStringList named;
+    } cases[] = {
+        {{"--device", "watch"}, 2, {"--device"}},
+        {{"--config", folder.filePath("bad.ini")}, 2, {"services/mapsHost", "services/gatewayHost"}},
+        {{"--device", "phone", "--data-dir", folder.filePath("data")}, 1, {"no display"}},
+    };
+    for (const auto &each : cases) {
+        QProcess program;
+        program.setProcessEnvironment(noDisplay);
+        program.start(builtInstallPath("../pane-pilot"), each.arguments);
+        ASSERT_TRUE(program.waitForFinished());
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), each.status) << each.arguments.join(' ').toStdString();
+        const QString said = program.readAllStandardError();
+        for (const QString &name : each.named)
+            EXPECT_TRUE(said.contains(name)) << said.toStdString();
     }
 }
 

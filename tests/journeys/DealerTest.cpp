@@ -140,6 +140,25 @@ TEST_P(Mailing, ThePanelStaysUsableUntilTheGatewayAgrees)
     EXPECT_FALSE(app.has<Share>());
 }
 
+TEST_P(Mailing, SendsOneMailAtATime)
+{
+    const WebServer::Handler agree = gateway.handler;
+    gateway.handler = [](const auto &) { return std::optional<WebServer::Answer>(); }; // a gateway that is slow
+    openAndType("jo@example.org");
+    send();
+    app.tapText("Send");
+    app.tapText("Send");
+    EXPECT_EQ(Http::instance()->findChildren<AMFRequest *>().size(), 1);
+
+    app.advance(Http::Timeout);
+    finishCalls();
+    gateway.handler = agree;
+    send();
+    finishCalls();
+    EXPECT_FALSE(app.has<Share>());
+    EXPECT_EQ(QDir(gateway.mailFolder.path()).entryList(QDir::Files).size(), 1);
+}
+
 TEST_P(Mailing, AnAnswerToAClosedPanelLeavesTheNextOneAlone)
 {
     gateway.handler = [this](const WebServer::Request &request) {
@@ -291,6 +310,41 @@ TEST_P(InstallerLocator, APageMayRedirectAtFirstAndGetsItsValuesUnchanged)
     EXPECT_TRUE(opens(app, "mailto:a@b.example"));
     app.advance(500ms);
     EXPECT_FALSE(app.has<ContactMail>());
+}
+
+TEST_P(InstallerLocator, OnlyTheWebMailAndTheTelephoneReachTheSystem)
+{
+    const StandInServer server;
+    AppDriver app(world(server));
+    LocatorPage page(app);
+    app.show(Screen::Dealers);
+    page.waitUntilLive();
+
+    const char *refused[] = {
+        "intent://scan/#Intent;scheme=zxing;package=com.example.scanner;end",
+        "content://com.example.contacts/people/1",
+        "ftp://files.example.org/price-list.pdf",
+        "file:///etc/passwd",
+        "javascript:alert(1)",
+        "data:text/html,x",
+        "sms:+15555550103",
+        "market://details?id=com.example.app",
+    };
+    // Each is followed by an address that does get through, so that the refusal has been made when it arrives.
+    const LogRecorder log;
+    for (const char *address : refused) {
+        for (const char *move : {"location.href = '%1'", "window.open('%1')"}) {
+            page.evaluate(QString(move).arg(address));
+            page.evaluate("location.href = 'tel:1'");
+            EXPECT_TRUE(opens(app, "tel:1")) << move << ' ' << address;
+        }
+    }
+    for (const char *scheme : {"intent", "content", "ftp"}) // the engine itself stops local files and scripts
+        EXPECT_TRUE(log.has({"refused", scheme})) << scheme;
+    for (const char *address : {"https://glazing.example/a", "http://glazing.example/b", "tel:+15555550104"}) {
+        page.evaluate(QString("window.open('%1')").arg(address));
+        EXPECT_TRUE(opens(app, address)) << address;
+    }
 }
 
 TEST_P(InstallerLocator, APageThatDoesNotLoadLeadsBackWithAMessage)

@@ -71,11 +71,12 @@ TEST_P(Home, OfflineTheInstallersEntrySaysSo)
 
 TEST_P(Home, ASiblingAppOpensOnlyWhereItsAddressIsConfigured)
 {
-    for (const auto &[entry, opened] : {std::pair{"Dorav NoiseLab", QStringList("market://es")}, {"DORAV Prism", {}}}) {
+    for (const auto &[entry, opened] :
+         {std::pair{"Dorav NoiseLab", QStringList("https://store.example.org/es")}, {"DORAV Prism", {}}}) {
         AppSetup setup = smallWorld(GetParam());
         setup.language = "ES";
-        setup.config = {{Config::NoiseLabAndroidStoreSP, "market://es"},
-                        {Config::NoiseLabAndroidStoreFR, "market://fr"}};
+        setup.config = {{Config::NoiseLabAndroidStoreSP, "https://store.example.org/es"},
+                        {Config::NoiseLabAndroidStoreFR, "https://store.example.org/fr"}};
         AppDriver app(setup);
         tapFooter(app, "Norvane Dorav Apps");
         app.tapText(entry);

@@ -80,6 +80,13 @@ TEST_P(LocationScreen, AFirstRunLeadsHomeAndARestartGoesStraightThere)
     EXPECT_EQ(ApplicationModel::currentCity()->name, "Bruges");
 }
 
+TEST(TabletLocationScreen, OnASquareScreenIsReportedOnce)
+{
+    AppDriver app({.layout = {{1024, 1024}, 132}}); // not wider than high, so in portrait
+    EXPECT_EQ(app.view(), "NewLocationPortraitView");
+    EXPECT_THAT(app.takeAnalytics(), ElementsAre("page LOCATION"));
+}
+
 TEST_P(LocationScreen, AConfirmationOutlivesTheScreenAndLeadsHomeOnce)
 {
     for (const bool back : {false, true}) {

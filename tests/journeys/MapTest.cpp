@@ -237,7 +237,7 @@ TEST_F(Map, ATurnHandsOverEvenDuringASlide)
 
     app.show(Screen::Location);
     EXPECT_EQ(app.view(), "NewLocationPortraitView");
-    EXPECT_THAT(app.takeAnalytics(), ElementsAre("page LOCATION", "page LOCATION"));
+    EXPECT_THAT(app.takeAnalytics(), ElementsAre("page LOCATION")) << "the twin of this orientation, at once";
     app.rotate();
     EXPECT_EQ(app.view(), "NewLocationView");
 }

@@ -199,44 +199,52 @@ TEST(CandidateRoad, FacadesWithoutWindowsHideNoProduct)
     EXPECT_THAT(models.products(), Each(24));
 }
 
-TEST(Calculation, EndsSilentlyWhereTheDataGivesNoFigures)
+TEST(Calculation, EndsWithoutFiguresAndSaysWhyWhereTheDataGivesNone)
 {
-    ModelHarness models(roads("UPDATE PRODUCTS SET power = 0 WHERE id > 20"));
+    // Spain's type and a row of France's are garbage.
+    ModelHarness models(roads("UPDATE PRODUCTS SET power = 0 WHERE id > 20;"
+                              "UPDATE COUNTRIES SET type = 'garbage' WHERE id = 5;"
+                              "UPDATE RESULTS SET nrv_region_id = 'x' WHERE orientation_id = 2 AND summer_id = 1"));
     const struct
     {
         quint32 country;
         std::function<void()> spoil;
         bool readsSettings; // the savings step runs, and stops for want of a row or a proposal
+        QString cause;
     } cases[] = {
-        {CountryId::Belgium, [] { App::setCurrentHeatingType(HeatingType::Oil); }, true},
+        {CountryId::Belgium, [] { App::setCurrentHeatingType(HeatingType::Oil); }, true, "no heating settings"},
         {CountryId::Germany,
          [] {
              App::setCurrentAllGlassEqual(true), setSizes({1, 1, 4, 1});
          },
-         false},
+         false, "no glazing for the east, south façades"},
         {CountryId::Mexico,
          [] {
              setSizes({4, 1, 1, 1});
          },
-         true},
+         true, "no glazing for the north façade"},
         {CountryId::India,
          [] {
              App::setCurrentTripleDouble(false), setSizes({2, 2, 2, 2});
          },
-         true},
-        {99, [] {}, false},
+         true, "no glazing for the north, east, south, west façades"},
+        {99, [] {}, false, "type 5"},
+        {CountryId::Spain, [] {}, false, "type 0"},
+        {CountryId::France, [] {}, true, "no glazing for the east façade"},
     };
-    for (const auto &[country, spoil, readsSettings] : cases) {
+    for (const auto &[country, spoil, readsSettings, cause] : cases) {
         models.chooseLocation(country);
         const QStringList before = textsOf(CalculatorModel::figures());
         spoil();
         models.sql().statements.clear();
+        const LogRecorder log;
         EXPECT_FALSE(models.calculate()) << country;
         EXPECT_EQ(textsOf(CalculatorModel::figures()), before);
         const bool askedForSettings = std::ranges::any_of(models.sql().statements, [](const auto &statement) {
             return statement.sql.contains("HEATING_SETTINGS_COUNTRY");
         });
         EXPECT_EQ(askedForSettings, readsSettings) << country;
+        EXPECT_TRUE(log.has({"No figures:", cause})) << country << ' ' << log.lines.join('\n').toStdString();
     }
 }
 

@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 #include <QThread>
 
+#include <cstdio>
+
 namespace {
 
 QString readTextFile(const QString &path)
@@ -108,6 +110,38 @@ Config configOf(const QHash<QString, QString> &values)
             throw std::runtime_error(problem.toStdString());
     }
     return config;
+}
+
+namespace {
+
+LogRecorder *recorder = nullptr;
+
+} // namespace
+
+LogRecorder::LogRecorder()
+{
+    recorder = this;
+    m_next = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            recorder->lines << text;
+        if (recorder->m_next)
+            recorder->m_next(type, context, text);
+        else
+            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+    });
+}
+
+LogRecorder::~LogRecorder()
+{
+    qInstallMessageHandler(m_next);
+    recorder = nullptr;
+}
+
+bool LogRecorder::has(const QStringList &parts) const
+{
+    return std::ranges::any_of(lines, [&](const QString &line) {
+        return std::ranges::all_of(parts, [&](const QString &part) { return line.contains(part); });
+    });
 }
 
 bool waitUntil(const std::function<bool()> &condition)

@@ -32,6 +32,24 @@ void settle();
 /// Waits for the pictures and sounds that are being read in the background, and hands them over.
 void finishLoading();
 
+/// Keeps the warnings and worse that the application logs while it lives, and lets them through.
+class LogRecorder
+{
+public:
+    LogRecorder();
+    ~LogRecorder();
+    LogRecorder(const LogRecorder &) = delete;
+    LogRecorder &operator=(const LogRecorder &) = delete;
+
+    /// Whether a line holds all of `parts`.
+    bool has(const QStringList &parts) const;
+
+    QStringList lines;
+
+private:
+    QtMessageHandler m_next;
+};
+
 /// A device that keeps to itself what would reach outside the process.
 class FakeDevice : public Device
 {
@@ -42,7 +60,11 @@ public:
     void watchNetwork() override { }
     void openUrl(const QUrl &url) override { openedUrls << url.toString(); }
     std::unique_ptr<QObject> openSpeaker(QIODevice &source, int sampleRate) override;
-    void quit() override { hasQuit = true; }
+    void quit(int status) override
+    {
+        hasQuit = true;
+        exitStatus = status;
+    }
 
     /// Plays the next `span` of what the application sends to the speaker. Empty while the speaker is closed.
     QList<qint16> hear(Milliseconds span);
@@ -50,6 +72,7 @@ public:
     bool online = true;
     QStringList openedUrls;
     bool hasQuit = false;
+    int exitStatus = 0;
 
 private:
     QIODevice *m_sound = nullptr;

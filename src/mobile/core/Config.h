@@ -8,7 +8,8 @@
 class Config
 {
 public:
-    /// Returns a line that names what is wrong, or the empty text.
+    /// Returns a line for each value that it cannot take, naming the file, line, key and value; or the empty text.
+    /// Comments start with "#" or ";"; a key may stand only once.
     QString load(const QString &file);
     /// The same for one value; `key` is "section/name".
     QString set(const QString &key, const QString &value);

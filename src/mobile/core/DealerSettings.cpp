@@ -47,6 +47,18 @@ void DealerSettings::writeTo(SettingsStore &store) const
         store.setValue(text.storeKey, this->*text.member);
 }
 
+void DealerSettings::fillIn(SettingsStore &store) const
+{
+    for (const auto &flag : Flags) {
+        if (!store.contains(flag.storeKey))
+            store.setValue(flag.storeKey, this->*flag.member);
+    }
+    for (const auto &text : Texts) {
+        if (!store.contains(text.storeKey))
+            store.setValue(text.storeKey, this->*text.member);
+    }
+}
+
 SettingsBundle::SettingsBundle()
 {
     QVariantHash defaults;

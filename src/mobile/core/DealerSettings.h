@@ -19,6 +19,8 @@ struct DealerSettings
 
     static DealerSettings readFrom(const SettingsStore &store);
     void writeTo(SettingsStore &store) const;
+    /// Writes only the fields whose keys the store lacks.
+    void fillIn(SettingsStore &store) const;
 };
 
 /// Copies the application's entries in the iOS system settings into the reseller settings of Globals.

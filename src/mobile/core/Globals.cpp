@@ -6,7 +6,9 @@
 #include "platform/display/Stage.h"
 #include "platform/net/Http.h"
 #include "platform/net/Tracker.h"
+#include "platform/sql/SqlEngine.h"
 
+#include <QFileInfo>
 #include <QHostAddress>
 
 namespace {
@@ -58,20 +60,41 @@ QString Globals::initApp(const QUrl &gateway, const QString &dbPath, const QStri
     SettingsStore store = sharedData();
     QString problem = store.value(FirstRunMarker).toInt() == 1 ? QString() : self->firstLoad(store);
     self->m_dealerSettings = DealerSettings::readFrom(store);
-    return problem;
+    return problem.isEmpty() ? self->checkDatabase() : problem;
 }
 
-// The marker comes last, so that the next start repairs a copy that broke off.
+// The marker comes last, so that the next start repairs a copy that broke off. What a damaged settings file
+// still held is kept.
 QString Globals::firstLoad(SettingsStore &store) const
 {
     for (const QString &name : {QString("assets"), QString("products"), m_dbPath}) {
         if (QString problem = Storage::copyFromInstallation(name); !problem.isEmpty())
             return problem;
     }
-    DealerSettings().writeTo(store);
+    DealerSettings().fillIn(store);
     store.setValue("version", 1);
     store.setValue(FirstRunMarker, 1);
     return {};
+}
+
+// The private database holds nothing of the user's: it is a copy of the installation's, made again when it has
+// gone missing or been damaged.
+QString Globals::checkDatabase() const
+{
+    const Device *device = Device::instance();
+    const QString copy = device->storagePath(m_dbPath);
+    const QString copyProblem = SqlEngine::problemWith(copy);
+    if (copyProblem.isEmpty())
+        return {};
+    const QString unusable = QString("The database %1 cannot be used: %2.").arg(copy, copyProblem);
+    const QString original = device->installPath(m_dbPath);
+    if (QFileInfo(original) == QFileInfo(copy))
+        return unusable;
+    if (const QString problem = SqlEngine::problemWith(original); !problem.isEmpty())
+        return unusable + QString(" Nor can the installation's, %1: %2.").arg(original, problem);
+    qCWarning(lcApp).noquote() << "The database" << copy << "cannot be used (" + copyProblem + ");"
+                               << "it is copied again from the installation";
+    return Storage::copyFromInstallation(m_dbPath);
 }
 
 Orientation Globals::orientation()

@@ -73,6 +73,7 @@ private:
     static constexpr int NoValue = -1;
 
     QString firstLoad(SettingsStore &store) const;
+    QString checkDatabase() const;
     void probeNetwork();
 
     Config m_config;

@@ -73,7 +73,7 @@ std::unique_ptr<QObject> Device::openSpeaker(QIODevice &source, int sampleRate)
     return std::unique_ptr<QObject>(open ? open(&source, sampleRate) : nullptr);
 }
 
-void Device::quit()
+void Device::quit(int exitStatus)
 {
-    QCoreApplication::quit();
+    QCoreApplication::exit(exitStatus);
 }

@@ -51,7 +51,8 @@ public:
     /// Plays what it reads from `source`, one channel of 16-bit samples, for as long as the returned object lives.
     /// Null on a device that has no speaker.
     virtual std::unique_ptr<QObject> openSpeaker(QIODevice &source, int sampleRate);
-    virtual void quit();
+    /// Ends the application; a status other than 0 tells the one that started it that something went wrong.
+    virtual void quit(int exitStatus = 0);
 
 signals:
     void activated();

@@ -11,17 +11,50 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr char FormerBackupTag[] = "Signature: 8a477f597d28d172789f06886806bc55\n";
+
+} // namespace
+
 SettingsStore::SettingsStore(const QString &name)
 {
     const QString path = Device::instance()->storagePath(name + ".ini");
     m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
     m_settings->allKeys(); // makes QSettings parse the whole file
-    if (m_settings->status() == QSettings::FormatError) {
-        qCWarning(lcApp).noquote() << "Starting afresh: the settings in" << path << "are damaged";
-        m_settings.reset();
-        QFile::remove(path);
-        m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    if (m_settings->status() == QSettings::FormatError)
+        repair(path);
+}
+
+// Qt has read every line that it could before it reported the error. Those values go into a new file, which
+// replaces the damaged one at once; the damaged one is kept beside it for whoever wants to look.
+void SettingsStore::repair(const QString &path)
+{
+    QVariantHash readable;
+    for (const QString &key : m_settings->allKeys())
+        readable.insert(key, m_settings->value(key));
+    m_settings.reset();
+
+    const QString damaged = path + ".damaged";
+    const QString repaired = path + ".repaired";
+    QFile::remove(damaged);
+    QFile::remove(repaired);
+    QFile::copy(path, damaged);
+    {
+        QSettings fresh(repaired, QSettings::IniFormat);
+        for (const auto &[key, value] : readable.asKeyValueRange())
+            fresh.setValue(key, value);
     }
+    std::error_code failure;
+    fs::rename(QFile::encodeName(repaired).toStdString(), QFile::encodeName(path).toStdString(), failure);
+    if (failure) {
+        qCWarning(lcApp).noquote() << "The settings in" << path << "are damaged, and cannot be replaced:"
+                                   << QString::fromStdString(failure.message());
+    } else {
+        qCWarning(lcApp).noquote() << "The settings in" << path << "were damaged:" << readable.size()
+                                   << "values could be read and are kept; the damaged file is" << damaged;
+    }
+    m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
 SystemSettings::SystemSettings(QVariantHash defaults)
@@ -47,10 +80,12 @@ bool Storage::prepare()
     const QString folder = Device::instance()->storagePath();
     if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable())
         return false;
-    // The conventional mark by which backup programs pass a folder over.
+    // Earlier versions marked the whole folder as one that backups may pass over, the user's settings with it, and
+    // the installation too where it is the storage folder. Nothing here is marked so any more.
     QFile tag(Device::instance()->storagePath("CACHEDIR.TAG"));
-    return tag.exists()
-        || (tag.open(QIODevice::WriteOnly) && tag.write("Signature: 8a477f597d28d172789f06886806bc55\n") > 0);
+    if (tag.open(QIODevice::ReadOnly) && tag.readAll() == FormerBackupTag)
+        tag.remove();
+    return true;
 }
 
 QString Storage::copyFromInstallation(const QString &name)
@@ -62,9 +97,12 @@ QString Storage::copyFromInstallation(const QString &name)
         // there already, and removing the copy would remove the original.
         if (std::error_code missing; fs::equivalent(from, to, missing))
             return;
+        // By way of a file of another name, so that no reader ever finds one that is half there.
         fs::create_directories(to.parent_path());
-        fs::remove(to);
-        fs::copy_file(from, to);
+        fs::path arriving = to;
+        arriving += ".arriving";
+        fs::copy_file(from, arriving, fs::copy_options::overwrite_existing);
+        fs::rename(arriving, to);
     };
 
     try {

@@ -5,17 +5,21 @@
 #include <memory>
 
 /// A key-value store in the private storage folder. Making the object opens the store; what was
-/// written is persistent from its end on. The file is replaced atomically; a damaged one reads as empty.
+/// written is persistent from its end on. The file is replaced atomically. Of a damaged one, every value that can
+/// be read is kept, and the damaged file is left beside it with ".damaged" added to its name.
 class SettingsStore
 {
 public:
     explicit SettingsStore(const QString &name);
 
     QVariant value(const QString &key) const { return m_settings->value(key); }
+    bool contains(const QString &key) const { return m_settings->contains(key); }
     void setValue(const QString &key, const QVariant &value) { m_settings->setValue(key, value); }
     void clear(const QString &key) { m_settings->remove(key); }
 
 private:
+    void repair(const QString &path);
+
     std::unique_ptr<QSettings> m_settings;
 };
 
@@ -35,10 +39,12 @@ private:
 
 namespace Storage {
 
-/// Creates the private storage folder and keeps it out of the device's backups. False where it cannot be written.
+/// Creates the private storage folder. False where it cannot be written. The folder holds the user's settings, so
+/// it is not marked as one that backups may pass over.
 bool prepare();
 /// Copies a file, or what a folder holds, from the installation into the root of the private storage,
-/// replacing files of the same names. Returns what went wrong; empty when everything has arrived.
+/// replacing files of the same names, each at once and whole. Returns what went wrong; empty when everything has
+/// arrived.
 QString copyFromInstallation(const QString &name);
 
 } // namespace Storage

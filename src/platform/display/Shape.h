@@ -15,6 +15,7 @@ public:
     Box(const QRectF &rect, const QColor &color);
 
     void setRect(const QRectF &rect);
+    QColor color() const { return m_color; }
     QRectF bounds() const override { return m_rect; }
 
 protected:

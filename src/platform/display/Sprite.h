@@ -53,6 +53,7 @@ public:
     void setMask(const QRectF &window);
     /// The same along any outline. The content is then painted anew on every change, so a rectangle is faster.
     void setMask(const QPainterPath &outline);
+    const std::optional<QPainterPath> &mask() const { return m_mask; }
 
     /// Shows the children as one picture, drawn at the scale at which the sprite shows and again only when
     /// something in it changes. A branch that moves, turns or tilts as a whole then costs one picture a

@@ -1,6 +1,7 @@
 #include "platform/display/TextBlock.h"
 
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 
 namespace {
@@ -13,6 +14,28 @@ qreal alignedX(TextAlign align, qreal spareWidth)
     return align == TextAlign::Center ? spareWidth / 2 : align == TextAlign::Right ? spareWidth : 0;
 }
 
+/// Breaks the layout's text into lines of `width`; after `maxLines` of them, if given, the rest is left.
+void breakLines(QTextLayout &layout, qreal width, std::optional<int> maxLines = {})
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (maxLines && layout.lineCount() >= *maxLines)
+            break;
+    }
+    layout.endLayout();
+}
+
+QString withLineSeparators(const QString &text)
+{
+    return QString(text).replace('\n', QChar::LineSeparator);
+}
+
 } // namespace
 
 TextBlock::TextBlock(const QString &text, const QFont &font, const QColor &color, qreal textWidth, TextAlign align,
@@ -23,16 +46,8 @@ TextBlock::TextBlock(const QString &text, const QFont &font, const QColor &color
     if (text.isEmpty())
         return;
 
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setUseDesignMetrics(true);
-    QTextLayout layout(QString(text).replace('\n', QChar::LineSeparator), font);
-    layout.setTextOption(option);
-    layout.setCacheEnabled(true);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-        line.setLineWidth(textWidth);
-    layout.endLayout();
+    QTextLayout layout(withLineSeparators(text), font);
+    breakLines(layout, textWidth);
 
     qreal baseline = 0;
     for (int i = 0; i < layout.lineCount(); ++i) {
@@ -51,12 +66,39 @@ QStringList TextBlock::shownTexts() const
     return m_lines.isEmpty() ? QStringList() : QStringList(lineTexts().join(QString()));
 }
 
+QStringList TextBlock::firstLines(const QString &text, const QFont &font, qreal textWidth, int count)
+{
+    QTextLayout layout(withLineSeparators(text), font);
+    breakLines(layout, textWidth, count);
+    QStringList texts;
+    for (int i = 0; i < layout.lineCount(); ++i)
+        texts << text.mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
+    return texts;
+}
+
 QStringList TextBlock::lineTexts() const
 {
     QStringList texts;
     for (const Line &line : m_lines)
         texts << line.text;
     return texts;
+}
+
+QList<QPainterPath> TextBlock::glyphOutlines() const
+{
+    QList<QPainterPath> outlines;
+    for (const Line &line : m_lines) {
+        for (const QGlyphRun &run : line.glyphs) {
+            const QRawFont font = run.rawFont();
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype i = 0; i < glyphs.size(); ++i) {
+                if (const QPainterPath outline = font.pathForGlyph(glyphs[i]); !outline.isEmpty())
+                    outlines << outline.translated(positions[i] + line.offset);
+            }
+        }
+    }
+    return outlines;
 }
 
 void TextBlock::dropLines()

@@ -21,6 +21,10 @@ public:
     QStringList shownTexts() const override;
     /// The text of each line, for checks on where it was broken.
     QStringList lineTexts() const;
+    /// The outline of each glyph that leaves ink, in own coordinates.
+    QList<QPainterPath> glyphOutlines() const;
+    /// The texts of the first `count` lines that such a block would have, without laying out the rest.
+    static QStringList firstLines(const QString &text, const QFont &font, qreal textWidth, int count);
 
 protected:
     void dropLines();

@@ -2,6 +2,7 @@
 
 #include "platform/base/Logging.h"
 
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -22,9 +23,9 @@ QString describe(const QSqlError &error)
     return error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
-Outcome run(const SqlEngine::Statement &statement)
+// The worker is one thread, so one connection at a time; a check on another thread takes a name of its own.
+Outcome run(const SqlEngine::Statement &statement, const QString &connection = "worker")
 {
-    const QString connection = "worker"; // one thread, so one connection at a time
     const auto removeConnection = qScopeGuard([&] { QSqlDatabase::removeDatabase(connection); });
     QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", connection);
     database.setConnectOptions("QSQLITE_OPEN_READONLY");
@@ -63,6 +64,21 @@ SqlEngine::~SqlEngine()
 {
     m_worker.clear();
     m_worker.waitForDone();
+}
+
+QString SqlEngine::problemWith(const QString &file)
+{
+    if (!QFileInfo(file).isFile())
+        return "it is missing";
+    // Reads every page, so a file that was cut short or overwritten is found before anything relies on it.
+    const Outcome check = run({file, "PRAGMA quick_check"}, "check");
+    if (!check.rows)
+        return check.error;
+    if (const QString verdict = check.rows->value(0).value("quick_check").toString(); verdict != "ok")
+        return verdict;
+    // SQLite takes an empty file for an empty database.
+    const Outcome tables = run({file, "SELECT count(*) AS tables FROM sqlite_master"}, "check");
+    return tables.rows && tables.rows->value(0).value("tables").toInt() > 0 ? QString() : "it holds no table";
 }
 
 void SqlEngine::execute(const Statement &statement, const Reply &reply)

@@ -28,6 +28,9 @@ public:
     SqlEngine();
     ~SqlEngine() override;
 
+    /// Why the SQLite file cannot be read whole, on the calling thread; the empty text when it can.
+    static QString problemWith(const QString &file);
+
     /// Virtual so that a test can hold answers back and reorder them.
     virtual void execute(const Statement &statement, const Reply &reply);
     bool isBusy() const { return m_running > 0; }

@@ -5,6 +5,7 @@
 #include "mobile/app/model/Candidates.h"
 #include "mobile/app/model/CountryRules.h"
 #include "mobile/app/model/PacksModel.h"
+#include "platform/base/Logging.h"
 
 namespace {
 
@@ -20,6 +21,31 @@ PerFacade<Ref<Result>> firstRows(const QList<Rows> &answers)
 bool isComplete(const PerFacade<Ref<Result>> &proposals)
 {
     return std::ranges::count(proposals, nullptr) == 0;
+}
+
+/// A calculation that ends without figures leaves the screen where it is, and says why here.
+void giveUp(const QString &cause)
+{
+    qCWarning(lcApp).noquote() << "No figures:" << cause;
+}
+
+QString whereTheHouseIs()
+{
+    const Ref<Region> region = App::currentRegion();
+    return QString("in region %1 of country %2").arg(region ? region->id : 0).arg(App::countryId());
+}
+
+/// Names the façades that have no proposal.
+QString missing(const PerFacade<Ref<Result>> &proposals)
+{
+    static const char *const names[] = {"north", "east", "south", "west"};
+    QStringList facades;
+    for (const Facade::Index facade : Facade::All) {
+        if (!proposals[facade])
+            facades << names[facade];
+    }
+    return QString("the database proposes no glazing for the %1 %2 %3")
+        .arg(facades.join(", "), facades.size() == 1 ? "façade" : "façades", whereTheHouseIs());
 }
 
 /// The level of the one glazing that does for every façade; 0 when the proposals can stay.
@@ -47,13 +73,15 @@ void CalculatorModel::calculate()
 
     const Ref<Country> country = App::currentCountry();
     if (!country || !App::currentRegion())
-        return;
+        return; // while the location is being chosen
     if (country->type == CountryType::Detailed)
         takeDetailedRoad();
     else if (country->type == CountryType::Candidates)
         CountryRules(*country).takesProductFromAnswers() ? takeFixedTableRoad() : takeCandidateRoad();
     else if (country->type == CountryType::Packs || country->type == CountryType::HousePacks)
         takePackRoad();
+    else
+        giveUp(QString("country %1 has the type %2, which no calculation knows").arg(country->id).arg(country->type));
 }
 
 void CalculatorModel::askEachFacade(const FacadeQuery &query, const std::function<void(const Answers &)> &then,
@@ -88,7 +116,7 @@ void CalculatorModel::takeDetailedRoad(quint32 equalGlassLevel)
             const Proposals proposals = firstRows(answers);
             if (wantsEqualGlass && !isComplete(proposals)) {
                 m_results = proposals; // one glazing for the whole house needs a proposal for every façade
-                return;
+                return giveUp(missing(proposals));
             }
             const quint32 level = wantsEqualGlass ? equalGlassLevelFor(proposals) : 0;
             level != 0 ? takeDetailedRoad(level) : finish(proposals);
@@ -148,8 +176,13 @@ void CalculatorModel::finish(const Proposals &proposals)
     m_results = proposals;
     const auto savingsStep = [this](const Rows &rows) {
         m_heatingSettings = VOFactory::objectToHeatingSettings(rows);
-        if (!m_heatingSettings || !isComplete(m_results))
-            return;
+        if (!isComplete(m_results))
+            return giveUp(missing(m_results));
+        if (!m_heatingSettings) {
+            return giveUp(QString("the database holds no heating settings for heating %1 in country %2")
+                              .arg(App::currentHeatingType())
+                              .arg(App::countryId()));
+        }
         m_figures = computeFigures({
             .proposals = {*m_results[Facade::North], *m_results[Facade::East], *m_results[Facade::South],
                           *m_results[Facade::West]},

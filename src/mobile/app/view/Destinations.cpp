@@ -16,6 +16,17 @@ ViewClass classOf(Screen screen)
     return Globals::isTablet() ? found->tablet : found->phone;
 }
 
+/// The tablet's location screen has a class for each orientation. The one that fits is built at once, and not
+/// the other only to hand over, which would report the screen twice.
+Screen inThisOrientation(Screen screen)
+{
+    if (screen == Screen::Location && Globals::isTablet() && !Globals::isLandscape())
+        return Screen::LocationPortrait;
+    if (screen == Screen::LocationPortrait && Globals::isLandscape())
+        return Screen::Location;
+    return screen;
+}
+
 } // namespace
 
 void setDestinations(QList<Destination> destinations)
@@ -25,7 +36,7 @@ void setDestinations(QList<Destination> destinations)
 
 void showScreen(Screen screen)
 {
-    if (const ViewClass viewClass = classOf(screen); viewClass.create)
+    if (const ViewClass viewClass = classOf(inThisOrientation(screen)); viewClass.create)
         ViewContainer::instance()->showView(viewClass);
     else
         qCWarning(lcApp) << "This device has no class for screen" << int(screen);

@@ -32,7 +32,8 @@ struct Destination
 /// The application hands its table in at start-up (Screens.cpp).
 void setDestinations(QList<Destination> destinations);
 
-/// Shows a new instance of the screen's class for this device. It removes the caller's own screen at once.
+/// Shows a new instance of the screen's class for this device, and on a tablet for its orientation. It removes the
+/// caller's own screen at once.
 void showScreen(Screen screen);
 bool isShown(Screen screen);
 

@@ -79,9 +79,10 @@ void BasicButton::rebuild()
 {
     if (!isOnStage())
         return;
-    ButtonLooks looks;
+    m_parts = std::make_unique<ButtonLooks>();
+    ButtonLooks &looks = *m_parts;
     buildAll(looks);
-    const Sprite &canvas = looks.m_canvas;
+    Sprite &canvas = looks.m_canvas;
     m_texts.clear();
     collectTexts(canvas, m_texts);
     m_texts.removeDuplicates();
@@ -103,6 +104,16 @@ void BasicButton::rebuild()
     }
     m_face->setPos(raster.area.topLeft());
     showRestingLook();
+}
+
+const Sprite *BasicButton::parts() const
+{
+    if (!m_parts)
+        return nullptr;
+    const QList<DisplayObject *> &parts = m_parts->m_canvas.displayChildren();
+    for (qsizetype part = 0; part < parts.size(); ++part)
+        parts[part]->setAlpha(m_parts->m_opacities[part].*LookFields[size_t(m_look)]);
+    return &m_parts->m_canvas;
 }
 
 void BasicButton::showLook(Look look)

@@ -58,6 +58,9 @@ public:
 
     QRectF bounds() const override { return {{}, m_size}; }
     QStringList shownTexts() const override { return m_texts; }
+    /// The parts that the shown look was drawn from, off the stage and at their opacities in it, in the button's
+    /// coordinates: for checks on the texts in the picture. Null until the button is first shown.
+    const Sprite *parts() const;
 
     QVariant value; ///< for the owner's use
 
@@ -81,6 +84,7 @@ private:
     QStringList m_labels;
     QStringList m_texts;
     std::array<QImage, 3> m_looks;
+    std::unique_ptr<ButtonLooks> m_parts;
     Bitmap *m_face;
     Lifetime m_press;
     Look m_look;

@@ -8,20 +8,29 @@ bool endsInsideWord(const QString &line)
     return !line.isEmpty() && line.back().isLetter() && line.back().script() != QChar::Script_Hangul;
 }
 
-bool fits(const TextBlock &label, int lines)
+/// Only one line more than may be taken is laid out, however long the text.
+bool fits(const QString &text, const QString &fontFamily, qreal size, qreal width, int lines)
 {
-    const QStringList texts = label.lineTexts();
+    const QStringList texts = MobileText::firstLines(text, fontFamily, size, width, lines + 1);
     return texts.size() <= 1 || (texts.size() <= lines && std::none_of(texts.begin(), texts.end() - 1, endsInsideWord));
 }
 
 } // namespace
 
+// The sizes go down in steps of two, and the first that is no more than half of `size` is taken whether it fits
+// or not. A smaller size fits wherever a larger one does, so halving the steps left finds the largest that fits in
+// a few layouts, each of a few lines.
 qreal sizeToFit(const QString &text, const QString &fontFamily, qreal size, qreal width, int lines)
 {
-    qreal tried = size;
-    while (tried > size / 2 && !fits(MobileText(text, fontFamily, tried, 0, width), lines))
-        tried -= 2;
-    return tried;
+    constexpr qreal Step = 2;
+    const auto sizeAt = [size](int steps) { return size - Step * steps; };
+    int fitting = int(std::ceil(size / 2 / Step)); // the last size that is tried: it fits by decree
+    int tooLarge = -1;
+    while (fitting - tooLarge > 1) {
+        const int middle = (tooLarge + fitting) / 2;
+        (fits(text, fontFamily, sizeAt(middle), width, lines) ? fitting : tooLarge) = middle;
+    }
+    return sizeAt(fitting);
 }
 
 MobileText *fittedText(const QString &text, const QString &fontFamily, qreal size, QRgb color, qreal width,

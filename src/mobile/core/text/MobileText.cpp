@@ -31,6 +31,12 @@ MobileText::MobileText(const QString &text, const QString &fontFamily, qreal fon
 {
 }
 
+QStringList MobileText::firstLines(const QString &text, const QString &fontFamily, qreal fontSize, qreal textWidth,
+                                   int count)
+{
+    return TextBlock::firstLines(text, currentFont(fontFamily, fontSize, text), textWidth, count);
+}
+
 QString MobileText::typefaceFor(const QString &fontFamily, quint32 languageId)
 {
     for (const Substitution &rule : Substitutions) {

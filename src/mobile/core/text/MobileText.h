@@ -13,6 +13,9 @@ public:
     MobileText(const QString &text, const QString &fontFamily, qreal fontSize, QRgb color = 0,
                qreal textWidth = DefaultWidth, TextAlign textAlign = TextAlign::Left, int lineHeight = 4);
 
+    /// The texts of the first `count` lines that such a label would have.
+    static QStringList firstLines(const QString &text, const QString &fontFamily, qreal fontSize, qreal textWidth,
+                                  int count);
     /// The face that is used when `fontFamily` is asked for in the language with that id.
     static QString typefaceFor(const QString &fontFamily, quint32 languageId);
     /// Tells the labels the id of the current language; 0 while there is none.

@@ -71,6 +71,8 @@ bool Share::isMail(const QString &text)
 
 void Share::accept()
 {
+    if (m_sending)
+        return;
     const QString address = field().text();
     if (!isMail(address))
         return field().error();
@@ -82,5 +84,5 @@ void Share::accept()
         hidePopup();
         close();
     };
-    new AMFRequest({lifetime(), mailSent}, "Service.sendMail", sendMailArguments(address));
+    m_sending = new AMFRequest({lifetime(), mailSent}, "Service.sendMail", sendMailArguments(address));
 }

@@ -2,7 +2,12 @@
 
 #include "mobile/app/component/dealer/MailPanel.h"
 
+#include <QPointer>
+
+class AMFRequest;
+
 /// The panel that has the current result mailed to a typed address. It closes when the gateway has answered.
+/// It sends one mail at a time: while one is on its way, Send does nothing.
 class Share : public MailPanel
 {
 public:
@@ -13,6 +18,8 @@ public:
 
 private:
     void accept() override;
+
+    QPointer<AMFRequest> m_sending; ///< null again once the call has ended, however it ended
 };
 
 /// Opens a new Share above the shown screen. It reports nothing to analytics.

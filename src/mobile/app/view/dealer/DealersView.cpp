@@ -7,6 +7,7 @@
 #include "mobile/app/view/popup/Preloader.h"
 #include "mobile/app/view/popup/SimplePopup.h"
 #include "mobile/core/Globals.h"
+#include "platform/base/Logging.h"
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
 #include "platform/net/Http.h"
@@ -16,8 +17,9 @@ namespace {
 
 constexpr Milliseconds PauseBeforeMap = 2s;
 constexpr char TelephoneMarker[] = "index.php?tel:";
-/// A remote page must not make the system open local files or run code.
-const QStringList RefusedSchemes{"file", "javascript", "data"};
+/// What the page may hand to the system: the web, mail and the telephone. Anything else could open local files,
+/// run code or start another application.
+const QStringList SystemSchemes{"http", "https", "mailto", "tel"};
 
 QUrl locatorUrl(const QString &page = {})
 {
@@ -119,8 +121,11 @@ void DealersView::follow(const QUrl &link)
         goBack();
     else if (address.contains(TelephoneMarker))
         Device::instance()->openUrl(QUrl("tel:" + address.section(TelephoneMarker, 1)));
-    else if (!RefusedSchemes.contains(link.scheme()))
+    else if (SystemSchemes.contains(link.scheme()))
         Device::instance()->openUrl(link);
+    else
+        qCWarning(lcApp).noquote() << "The installer page asked for an address of the kind" << link.scheme()
+                                   << "and was refused";
 }
 
 // The web view lies above everything, so a picture of it stands in while the panel is open.
