@@ -136,13 +136,21 @@ TEST_F(Display, ABranchDrawnAsOnePictureShowsItsPartsAndTheirChanges)
 class Deck : public Display
 {
 protected:
-    QImage deal(bool hidingCovered, qreal firstFaceAlpha = 1, qreal firstCardAlpha = 1)
+    QImage deal(bool hidingCovered, qreal firstFaceAlpha = 1, qreal firstCardAlpha = 1, qreal shift = 0)
+    {
+        Sprite *room = lay(hidingCovered, firstFaceAlpha, firstCardAlpha, shift);
+        const QImage seen = app.grab();
+        room->remove();
+        return seen;
+    }
+
+    Sprite *lay(bool hidingCovered, qreal firstFaceAlpha = 1, qreal firstCardAlpha = 1, qreal shift = 0)
     {
         Sprite *room = app.place(new Sprite);
         room->setPerspective({{1000, 500}, 1000});
         Sprite *deck = room->addChild(new Sprite);
         for (int i = 3; i >= 0; --i) {
-            auto *card = deck->addChild(new Sprite, {800 + 150. * i, 200});
+            auto *card = deck->addChild(new Sprite, {800 + 150. * i + shift, 200});
             const qreal faceAlpha = i == 0 ? firstFaceAlpha : 1;
             card->addChild(new Box({-100, 0, 200, 300}, QColor::fromHsvF(i / 4., 1, 0.8, faceAlpha)));
             card->addChild(new Box({-100, 300, 200, 30}, QColor(0, 0, 0, 60)));
@@ -154,19 +162,45 @@ protected:
         }
         if (hidingCovered)
             deck->hideCoveredChildren();
-        const QImage seen = app.grab();
-        room->remove();
-        return seen;
+        return room;
+    }
+
+    /// Moves every card of the deck in `room` sideways, by `by`.
+    static void slide(Sprite *room, qreal by)
+    {
+        for (DisplayObject *card : static_cast<Sprite *>(room->displayChildren().first())->displayChildren())
+            card->setX(card->x() + by);
     }
 };
 
-/// The pixels in which two pictures of one size differ.
-int pixelsApart(const QImage &one, const QImage &other)
+/// The pixels of `one` that differ by more than `levels` in a channel from those of `other` at the same place, or
+/// with `reach` > 0 that lie beyond what the pixels of `other` within that many pixels of it span in a channel.
+int pixelsApart(const QImage &one, const QImage &other, int levels = 0, int reach = 0)
 {
     int apart = 0;
-    for (int y = 0; y < one.height(); ++y) {
-        for (int x = 0; x < one.width(); ++x)
-            apart += one.pixel(x, y) != other.pixel(x, y);
+    for (int y = reach; y < one.height() - reach; ++y) {
+        for (int x = reach; x < one.width() - reach; ++x) {
+            const QColor seen = one.pixelColor(x, y);
+            std::array low{255, 255, 255};
+            std::array high{0, 0, 0};
+            for (int dy = -reach; dy <= reach; ++dy) {
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    const QColor near = other.pixelColor(x + dx, y + dy);
+                    const std::array channels{near.red(), near.green(), near.blue()};
+                    for (size_t c = 0; c < 3; ++c) {
+                        low[c] = std::min(low[c], channels[c]);
+                        high[c] = std::max(high[c], channels[c]);
+                    }
+                }
+            }
+            const std::array channels{seen.red(), seen.green(), seen.blue()};
+            for (size_t c = 0; c < 3; ++c) {
+                if (channels[c] < low[c] - levels || channels[c] > high[c] + levels) {
+                    ++apart;
+                    break;
+                }
+            }
+        }
     }
     return apart;
 }
@@ -183,6 +217,24 @@ TEST_F(Deck, OnlyAWhollyOpaqueCardHidesWhatIsBelowIt)
 {
     EXPECT_GT(pixelsApart(deal(true, 0.5), deal(false, 0.5)), 1000) << "a card that says it is opaque where it is not";
     EXPECT_LE(pixelsApart(deal(true, 0.5, 0.99), deal(false, 0.5, 0.99)), EdgePixels);
+}
+
+// A turn that holds is drawn once, and the picture slides: it stands where a card drawn in place would, a little
+// softer at the edges, and is drawn anew once it stands still.
+TEST_F(Deck, ATurnedCardThatSlidesShowsWhereItStands)
+{
+    constexpr qreal Shift = 90;
+    const QImage inPlace = deal(true, 1, 1, Shift);
+    Sprite *room = lay(true);
+    app.grab();
+    for (int step = 1; step <= 3; ++step) {
+        slide(room, Shift / 3);
+        app.grab();
+    }
+    constexpr int RoundingLevels = 2;
+    EXPECT_LE(pixelsApart(app.grab(), inPlace, RoundingLevels, 1), EdgePixels) << "an edge more than a pixel away";
+    app.advance(1s);
+    EXPECT_LE(pixelsApart(app.grab(), inPlace), EdgePixels);
 }
 
 TEST_F(Display, GesturesTellTapsFromPansAndPinches)

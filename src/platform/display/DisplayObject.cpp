@@ -104,6 +104,12 @@ qreal DisplayObject::pixelScale() const
 
 void DisplayObject::place()
 {
+    placeItem();
+    changed();
+}
+
+QTransform DisplayObject::placement() const
+{
     QTransform matrix = transform();
     // Standing on whole pixels keeps text and outlines sharp.
     const qreal pixels = m_onStage && m_parent ? m_parent->pixelScale() : 0;
@@ -111,8 +117,12 @@ void DisplayObject::place()
         const QPointF snapped = QPointF((m_pos * pixels).toPoint()) / pixels;
         matrix *= QTransform::fromTranslate(snapped.x() - x(), snapped.y() - y());
     }
-    m_item->setMatrix(matrix);
-    changed();
+    return matrix;
+}
+
+void DisplayObject::placeItem()
+{
+    m_item->setMatrix(placement());
 }
 
 void DisplayObject::changed()
@@ -156,7 +166,7 @@ void DisplayObject::paintInParent(QPainter &painter) const
     if (!m_visible || m_alpha == 0)
         return;
     painter.save();
-    painter.setTransform(m_onStage ? m_item->matrix() : transform(), true); // on the very pixels where it shows
+    painter.setTransform(m_onStage ? placement() : transform(), true); // on the very pixels where it shows
     painter.setOpacity(painter.opacity() * m_alpha);
     paint(painter);
     painter.restore();

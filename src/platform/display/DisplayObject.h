@@ -144,6 +144,10 @@ private:
     virtual void enterStage();
     virtual void retire();
     void place();
+    /// The transform to the parent with which the object shows: on whole pixels where it is not turned.
+    QTransform placement() const;
+    /// Hands the placement to the scene item.
+    virtual void placeItem();
     QTransform projection() const;
     QObject *renewWait(const QObject *sender, const QMetaMethod &signal);
 

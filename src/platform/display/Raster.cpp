@@ -19,17 +19,45 @@ std::array<int, 4> cuts(int length, int before, int after)
     return {0, before, length - after, length};
 }
 
+/// `area` widened to whole pixels.
+QRectF onWholePixels(const QRectF &area, qreal pixelsPerUnit)
+{
+    const QTransform toPixels = QTransform::fromScale(pixelsPerUnit, pixelsPerUnit);
+    constexpr qreal Noise = 1e-6; // an edge that lies on a whole pixel stays there
+    const QRect pixels = toPixels.mapRect(area).adjusted(Noise, Noise, -Noise, -Noise).toAlignedRect();
+    return toPixels.inverted().mapRect(QRectF(pixels));
+}
+
 } // namespace
 
 Raster rasterize(const DisplayObject &object, const QRectF &area, qreal pixelsPerUnit)
 {
     if (area.isEmpty() || pixelsPerUnit <= 0)
         return {};
-    const QTransform toPixels = QTransform::fromScale(pixelsPerUnit, pixelsPerUnit);
-    constexpr qreal Noise = 1e-6; // an edge that lies on a whole pixel stays there
-    const QRect pixels = toPixels.mapRect(area).adjusted(Noise, Noise, -Noise, -Noise).toAlignedRect();
-    const QRectF aligned = toPixels.inverted().mapRect(QRectF(pixels));
+    const QRectF aligned = onWholePixels(area, pixelsPerUnit);
     return {object.render(aligned, pixelsPerUnit), aligned};
+}
+
+Raster projected(const Raster &picture, const QTransform &matrix, qreal pixelsPerUnit)
+{
+    if (picture.image.isNull() || pixelsPerUnit <= 0)
+        return {};
+    const QRectF area = onWholePixels(matrix.mapRect(picture.area), pixelsPerUnit);
+    QImage image(qRound(area.width() * pixelsPerUnit), qRound(area.height() * pixelsPerUnit),
+                 QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        // As the scene graph: smoothed, with no smoothing of the edges.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setTransform(matrix * QTransform::fromTranslate(-area.left(), -area.top())
+                             * QTransform::fromScale(pixelsPerUnit, pixelsPerUnit));
+        painter.drawImage(picture.area, picture.image);
+    }
+    image.setDevicePixelRatio(pixelsPerUnit);
+    return {image, area};
 }
 
 QImage nineSlice(const QImage &source, const QRect &cell, QSize size)

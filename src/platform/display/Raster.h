@@ -14,6 +14,10 @@ struct Raster
 /// Renders `area`, widened to whole pixels, so that the picture shows pixel for pixel at that scale.
 Raster rasterize(const DisplayObject &object, const QRectF &area, qreal pixelsPerUnit);
 
+/// `picture` seen through `matrix`, as an upright picture of the place that it then covers, drawn as the scene
+/// graph draws it, so that it shows pixel for pixel at that scale.
+Raster projected(const Raster &picture, const QTransform &matrix, qreal pixelsPerUnit);
+
 /// `source` stretched to `size`. The corners around the centre `cell` keep their size, or shrink in
 /// proportion where they do not fit. A picture too small to hold the cell gives a transparent one.
 QImage nineSlice(const QImage &source, const QRect &cell, QSize size);

@@ -2,6 +2,7 @@
 
 #include "platform/display/Raster.h"
 #include "platform/display/SceneItem.h"
+#include "platform/time/Clock.h"
 
 #include <QPainter>
 #include <QtMath>
@@ -37,13 +38,13 @@ qreal areaOf(const QRectF &rect)
     return rect.width() * rect.height();
 }
 
-/// The upright rectangle, in `object`'s own coordinates, that a convex `cover` in its parent's coordinates hides
-/// of it, less a margin of `margin`; empty where there is none. It is found for covers whose sides lie near the
-/// upright and the level in the object's coordinates, and holds for any, as it is checked.
-QRectF coveredPart(const DisplayObject &object, const QPolygonF &cover, qreal margin)
+/// The upright rectangle, in the coordinates of `item`'s picture, that a convex `cover` in its parent's coordinates
+/// hides of it, less a margin of `margin`; empty where there is none. It is found for covers whose sides lie near
+/// the upright and the level in the picture's coordinates, and holds for any, as it is checked.
+QRectF coveredPart(const SceneItem &item, const QPolygonF &cover, qreal margin)
 {
     bool invertible = false;
-    const QTransform toParent = object.transform();
+    const QTransform &toParent = item.matrix();
     QPolygonF own = toParent.inverted(&invertible).map(cover);
     if (!invertible || own.size() < 4)
         return {};
@@ -54,8 +55,8 @@ QRectF coveredPart(const DisplayObject &object, const QPolygonF &cover, qreal ma
     std::ranges::sort(own, {}, &QPointF::y);
     const qreal top = own[1].y();
     const qreal bottom = own[2].y();
-    const QRectF hidden =
-        QRectF(QPointF(left, top), QPointF(right, bottom)).adjusted(margin, margin, -margin, -margin) & object.bounds();
+    const QRectF hidden = QRectF(QPointF(left, top), QPointF(right, bottom)).adjusted(margin, margin, -margin, -margin)
+        & item.boundingRect();
     if (hidden.width() <= 0 || hidden.height() <= 0)
         return {};
     for (const QPointF corner : {hidden.topLeft(), hidden.topRight(), hidden.bottomLeft(), hidden.bottomRight()}) {
@@ -63,6 +64,27 @@ QRectF coveredPart(const DisplayObject &object, const QPolygonF &cover, qreal ma
             return {};
     }
     return hidden;
+}
+
+/// The upright map that takes what `from` shows of `area` to where `to` shows it, within `tolerance`, when there is
+/// one. There is one where the two differ in a slide, a lift or a scale alone, but not in the turn: seen through
+/// one vanishing point, a turned plane that slides sideways is stretched along the level, evenly.
+std::optional<QTransform> uprightBetween(const QTransform &from, const QTransform &to, const QRectF &area,
+                                         qreal tolerance)
+{
+    bool invertible = false;
+    const QTransform between = from.inverted(&invertible) * to;
+    if (!invertible || qFuzzyIsNull(between.m33()))
+        return {};
+    const qreal w = between.m33();
+    const QTransform upright(between.m11() / w, between.m12() / w, 0, between.m21() / w, between.m22() / w, 0,
+                             between.dx() / w, between.dy() / w, 1);
+    const QRectF shown = from.mapRect(area);
+    for (const QPointF corner : {shown.topLeft(), shown.topRight(), shown.bottomLeft(), shown.bottomRight()}) {
+        if (QLineF(between.map(corner), upright.map(corner)).length() > tolerance)
+            return {};
+    }
+    return upright.type() == QTransform::TxNone ? QTransform() : upright;
 }
 
 } // namespace
@@ -167,6 +189,8 @@ void Sprite::hideCovered()
         auto *child = dynamic_cast<Sprite *>(m_children[below]);
         if (!child || !child->m_onePicture)
             continue;
+        child->showPicture();
+        const qreal pixels = child->m_turned.image.isNull() ? child->pixelScale() : pixelScale();
         QRectF hidden;
         for (qsizetype above = below + 1; above < m_children.size(); ++above) {
             const auto *cover = dynamic_cast<const Sprite *>(m_children[above]);
@@ -175,11 +199,70 @@ void Sprite::hideCovered()
             const QRectF &opaque = cover->m_opaqueArea;
             const QPolygonF outline = cover->transform().map(
                 QPolygonF({opaque.topLeft(), opaque.topRight(), opaque.bottomRight(), opaque.bottomLeft()}));
-            const QRectF part = coveredPart(*child, outline, MarginPixels / child->pixelScale());
+            const QRectF part = coveredPart(*child->item(), outline, MarginPixels / pixels);
             if (areaOf(part) > areaOf(hidden))
                 hidden = part;
         }
         child->item()->setHiddenArea(hidden);
+    }
+}
+
+void Sprite::placeItem()
+{
+    if (m_turned.image.isNull())
+        DisplayObject::placeItem();
+    if (m_onePicture)
+        item()->drawBeforeNextFrame([this] { showPicture(); });
+}
+
+// A turned picture costs the renderer a projection for every pixel that it shows, an upright one far less. So a
+// turn that holds from one frame to the next is drawn once, and the upright picture then follows the slide.
+void Sprite::showPicture()
+{
+    const bool renewed = std::exchange(m_pictureChanged, false);
+    if (renewed) {
+        QRectF ink;
+        for (const DisplayObject *child : std::as_const(m_children))
+            ink |= child->transform().mapRect(child->bounds());
+        m_picture = rasterize(*this, ink, pixelScale());
+        m_turned = {};
+    }
+    const QTransform placed = placement();
+    if (!renewed && !m_turnHeld && m_shownAt == placed)
+        return;
+    const qreal pixels = m_parent ? m_parent->pixelScale() : 0;
+    constexpr qreal TolerancePixels = 0.01;
+    const auto upright = [&](const QTransform &from) {
+        return uprightBetween(from, placed, m_picture.area, TolerancePixels / pixels);
+    };
+    const bool held = std::exchange(m_turnHeld, false) || (m_shownAt && upright(*m_shownAt));
+    m_shownAt = placed;
+
+    if (!m_turned.image.isNull() && !upright(m_turnedAt))
+        m_turned = {};
+    if (m_turned.image.isNull() && held && !placed.isAffine() && pixels > 0) {
+        m_turned = projected(m_picture, placed, pixels);
+        m_turnedAt = placed;
+    }
+    if (m_turned.image.isNull()) {
+        item()->showImage(m_picture.image, m_picture.area);
+        item()->setMatrix(placed);
+        return;
+    }
+    const QTransform slide = *upright(m_turnedAt);
+    item()->showImage(m_turned.image, m_turned.area);
+    item()->setMatrix(slide);
+    // The slid picture is a little softer than one drawn where it stands, which it gets once it stands still.
+    constexpr Milliseconds StillTime = 100ms;
+    if (QObject *context = lifetime(); context && !slide.isIdentity()) {
+        Clock::after(StillTime, context, [this, placed] {
+            if (m_shownAt != placed)
+                return;
+            m_turnHeld = true;
+            m_turned = {};
+            item()->drawBeforeNextFrame([this] { showPicture(); });
+            changed();
+        });
     }
 }
 
@@ -189,13 +272,8 @@ void Sprite::descendantChanged()
     if (m_hidesCovered)
         item()->drawBeforeNextFrame([this] { hideCovered(); });
     if (m_onePicture) {
-        item()->drawBeforeNextFrame([this] {
-            QRectF ink;
-            for (const DisplayObject *child : std::as_const(m_children))
-                ink |= child->transform().mapRect(child->bounds());
-            const Raster raster = rasterize(*this, ink, pixelScale());
-            item()->showImage(raster.image, raster.area);
-        });
+        m_pictureChanged = true;
+        item()->drawBeforeNextFrame([this] { showPicture(); });
     }
     if (!m_flattened)
         return;

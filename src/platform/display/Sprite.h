@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/Raster.h"
 
 #include <QPainterPath>
 
@@ -57,6 +58,7 @@ public:
     /// Shows the children as one picture, drawn at the scale at which the sprite shows and again only when
     /// something in it changes. A branch that moves, turns or tilts as a whole then costs one picture a
     /// frame instead of one for each of its parts. Not with a mask.
+    /// A turn that holds while the sprite slides is drawn once, into an upright picture that then slides.
     void drawAsOnePicture();
     /// Where the sprite is wholly opaque, in its own coordinates.
     void setOpaqueArea(const QRectF &area) { m_opaqueArea = area; }
@@ -78,8 +80,11 @@ private:
 
     void enterStage() override;
     void retire() override;
+    void placeItem() override;
     void descendantChanged();
     void hideCovered();
+    /// Brings the one picture up to date, and shows it as it stands now.
+    void showPicture();
     /// Where the children's items hang; none when the sprite shows them as one picture.
     QQuickItem *childItems();
 
@@ -88,6 +93,12 @@ private:
     std::optional<QPainterPath> m_mask;
     std::optional<Perspective> m_perspective;
     QRectF m_opaqueArea;
+    Raster m_picture; // the children, in own coordinates
+    Raster m_turned;  // the picture as placed at m_turnedAt, in the parent's coordinates
+    QTransform m_turnedAt;
+    std::optional<QTransform> m_shownAt;
+    bool m_pictureChanged = false;
+    bool m_turnHeld = false;   // the sprite has stood still at m_shownAt, so its turn is drawn anew there
     bool m_flattened = false;  // the children are painted in part, around their items
     bool m_onePicture = false; // the children are painted alone, and have no items on show
     bool m_hidesCovered = false;
