@@ -9,7 +9,6 @@
 #include "support/WebServer.h"
 
 #include <QCommandLineParser>
-#include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QTextStream>
 
@@ -164,15 +163,12 @@ void Monkey::checkNotStuck()
 
 int main(int argc, char *argv[])
 {
-    prepareTestProcess();
-    int programNameOnly = 1;
-    QGuiApplication application(programNameOnly, argv);
+    const DeviceOptionsProgram program(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addOptions(
         {{"seed", "Picks the sequence of actions.", "N", "1"}, {"steps", "How many actions.", "N", "1000"}});
-    Options::declare(parser);
-    parser.process(commandLine(argc, argv));
+    program.readOptions(parser);
 
     Monkey monkey(layoutFrom(parser), parser.value("seed").toUInt());
     for (int step = 1; step <= parser.value("steps").toInt(); ++step) {

@@ -11,7 +11,6 @@
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -137,17 +136,14 @@ QList<Layout> layoutsFor(const QCommandLineParser &parser)
 
 int main(int argc, char *argv[])
 {
-    prepareTestProcess();
-    int programNameOnly = 1;
-    QGuiApplication application(programNameOnly, argv);
+    const DeviceOptionsProgram program(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addPositionalArgument("DIR", "Where the pictures go; with --check-text, if any.", "[DIR]");
     parser.addOptions({{"language", "The language to show.", "CODE"},
                        {"only", "Only the pictures whose names match.", "REGEX"},
                        {"check-text", "Lists the text faults of every picture, and the count on the last line."}});
-    Options::declare(parser); // of which --screen counts
-    parser.process(commandLine(argc, argv));
+    program.readOptions(parser); // of which --screen counts
     const QStringList folders = parser.positionalArguments();
     Request request{.checkText = parser.isSet("check-text"),
                     .language = parser.value("language"),

@@ -54,14 +54,6 @@ void prepareTestProcess()
     WebView::prepareProcess();
 }
 
-QStringList commandLine(int argc, char *argv[])
-{
-    QStringList arguments;
-    for (int index = 0; index < argc; ++index)
-        arguments << QString::fromLocal8Bit(argv[index]);
-    return arguments;
-}
-
 QString sourcePath(const QString &name)
 {
     return QDir(SOURCE_DIR).filePath(name);

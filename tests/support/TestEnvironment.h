@@ -9,9 +9,6 @@
 
 /// Makes the process run without a display. Must come before the application object is made.
 void prepareTestProcess();
-/// The command line of a test program that takes the application's device options. Qt is given the program's name
-/// only, since it would take --platform for the name of one of its plugins.
-QStringList commandLine(int argc, char *argv[]);
 
 /// A file of the source tree, and one of the built installation folder.
 QString sourcePath(const QString &name);
