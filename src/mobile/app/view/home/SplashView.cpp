@@ -120,8 +120,10 @@ void SplashView::buildTitles(Sprite &centred, const Layout &layout)
 
     centred.addChild(text(lang().definemostsuitablepack, GillSansBold, 28, 680), layout.wizardHint);
     centred.addChild(text(lang().selectdirectaccess, GillSansBold, 28, 580, TextAlign::Right), layout.packsHint);
-    const qreal orShift = languageRules().runsLongBeforeHomeOr() ? -60 : 0;
-    centred.addChild(text(lang().or_, GillSans, 28, 120, TextAlign::Center), layout.or_ + QPointF(orShift, 0));
+    constexpr qreal OrWidth = 120;
+    constexpr qreal OrShiftAfterLongHint = -60; // where the wizard's hint runs long in the language
+    const qreal orShift = languageRules().runsLongBeforeHomeOr() ? OrShiftAfterLongHint : 0;
+    centred.addChild(text(lang().or_, GillSans, 28, OrWidth, TextAlign::Center), layout.or_ + QPointF(orShift, 0));
 }
 
 void SplashView::buildEntries(Sprite &centred, const Layout &layout)
