@@ -80,6 +80,16 @@ TEST_P(LocationScreen, AFirstRunLeadsHomeAndARestartGoesStraightThere)
     EXPECT_EQ(ApplicationModel::currentCity()->name, "Bruges");
 }
 
+TEST(TabletLocationScreen, ItsTitleIsOnePhraseOverTwoLines)
+{
+    for (const auto &[language, secondLine] : {std::pair{"EN", "location"}, {"SE", "plats"}, {"DE", "Standort"}}) {
+        SCOPED_TRACE(language);
+        AppDriver app({.country = CountryId::Belgium, .language = language});
+        app.show(Screen::Location);
+        EXPECT_THAT(app.texts(), IsSupersetOf({lang().chooseyour, QString(secondLine)}));
+    }
+}
+
 TEST(TabletLocationScreen, OnASquareScreenIsReportedOnce)
 {
     AppDriver app({.layout = {{1024, 1024}, 132}}); // not wider than high, so in portrait

@@ -184,24 +184,26 @@ TEST(Rose, ALanguageWithoutGlazingWordsLeavesTheProductsNameAlone)
         EXPECT_NE(picture->image().size(), QSize(1, 1));
 }
 
-TEST(ResultTexts, AWordJoinedAfterAnotherIsInLowerCaseButForAGermanNoun)
+TEST(ResultTexts, AWordJoinedAfterAnotherIsInLowerCaseButForAGermanNounAndAGermanVerbComesLast)
 {
     const struct
     {
         const char *language;
         const char *shareButton;
-        const char *savingsEntry;
+        const char *savings; ///< the tab's entry in the menu, and its title
     } cases[] = {
         {"EN", "Share result", "Savings & comfort"},
         {"FR", "Partager résultat", "Économies & confort"},
-        {"DE", "Teilen Ergebnis", "Ersparnis & Komfort"},
+        {"NL", "Deel resultaat", "Besparing & comfort"},
+        {"DE", "Ergebnis teilen", "Ersparnis & Komfort"},
     };
     for (const auto &each : cases) {
         SCOPED_TRACE(each.language);
         EXPECT_TRUE(ResultsApp({.country = CountryId::France, .language = each.language}).shows(each.shareButton));
         ResultsApp phone({.layout = AndroidPhone, .country = CountryId::France, .language = each.language});
-        phone.tap<ResultHandleButton>();
-        EXPECT_TRUE(phone.shows(each.savingsEntry));
+        phone.chooseInMenu(each.savings);
+        EXPECT_FALSE(phone.has<ResultHover>());
+        EXPECT_TRUE(phone.shows(each.savings));
     }
 }
 

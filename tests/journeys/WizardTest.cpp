@@ -130,6 +130,17 @@ TEST_P(Pager, NoPartCrossesAPageEdgeUnlessItIsWiderThanAPage)
 
 ON_TABLET_AND_PHONE(Pager);
 
+TEST(WizardTitle, ItsSecondLineGoesOnThePhraseOfTheFirst)
+{
+    for (const auto &[language, title] :
+         {std::pair{"FI", "valintaopas"}, {"NL", "glaswijzer"}, {"DE", "Glasberater"}}) {
+        SCOPED_TRACE(language);
+        AppDriver app({.country = CountryId::Belgium, .language = language});
+        app.show(Screen::Wizard);
+        EXPECT_TRUE(app.shows(title));
+    }
+}
+
 TEST(Question, OnATabletItsSecondPartUnfolds)
 {
     Wizard app(AndroidTablet, {3});

@@ -166,3 +166,9 @@ inline QString inPhrase(const QString &word)
 {
     return languageRules().capitalisesNouns() ? word : word.toLower();
 }
+
+/// A verb and its object as one label ("Share result"), in the language's order.
+inline QString verbAndObject(const QString &verb, const QString &object)
+{
+    return languageRules().putsVerbLast() ? object + ' ' + verb.toLower() : verb + ' ' + inPhrase(object);
+}

@@ -260,6 +260,11 @@ bool LanguageRules::capitalisesNouns() const
     return m_code == "DE";
 }
 
+bool LanguageRules::putsVerbLast() const
+{
+    return m_code == "DE";
+}
+
 bool LanguageRules::hasLongWords() const
 {
     return m_code == "DE";

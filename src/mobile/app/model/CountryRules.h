@@ -148,6 +148,8 @@ public:
 
     /// Nouns keep their capital inside a phrase.
     bool capitalisesNouns() const;
+    /// A button that names an action puts the verb after its object ("Ergebnis teilen").
+    bool putsVerbLast() const;
     /// Its words are long: the tablet's pack header sets the names smaller.
     bool hasLongWords() const;
     /// The home screen's hint before its "or" runs longer, so the "or" stands further left.

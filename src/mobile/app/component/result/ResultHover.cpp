@@ -111,10 +111,10 @@ namespace {
 
 constexpr char FirstTabTitle[] = "Pane Pilot";
 
-/// The name of the savings tab, with `comfort` as the word for its second part where the country has that.
-QString savingsTabTitle(const QString &comfort)
+/// The name of the savings tab, with comfort as its second part where the country has that.
+QString savingsTabTitle()
 {
-    return countryRules().showsComfortTable() ? lang().savings + " & " + comfort : lang().savings;
+    return countryRules().showsComfortTable() ? lang().savings + " & " + inPhrase(lang().comfort) : lang().savings;
 }
 
 } // namespace
@@ -131,6 +131,6 @@ QList<ResultTab> resultTabs()
         tabs.append({ResultTab::Glazing, titled ? FirstTabTitle : QString(), lang().visual});
     }
     if (country->type != CountryType::Candidates)
-        tabs.append({ResultTab::Savings, savingsTabTitle(lang().comfort), savingsTabTitle(inPhrase(lang().comfort))});
+        tabs.append({ResultTab::Savings, savingsTabTitle(), savingsTabTitle()});
     return tabs;
 }

@@ -95,7 +95,7 @@ void MapLocationView::buildTitles()
 
 QString MapLocationView::secondTitleLine() const
 {
-    return lang().location;
+    return inPhrase(lang().location);
 }
 
 MapLayer *MapLocationView::addLayer(Continent continent, MapLayer *layer)

@@ -220,7 +220,7 @@ void ResultView::buildActions()
         pos -= layout().actionPitch;
     };
 
-    add(new ShareButton(ActionSize.width(), ActionSize.height(), lang().share + ' ' + inPhrase(lang().result)),
+    add(new ShareButton(ActionSize.width(), ActionSize.height(), verbAndObject(lang().share, lang().result)),
         mailResult);
     auto *installers = new DealerButton(ActionSize.width(), ActionSize.height(), lang().dealers);
     add(installers, findInstaller);

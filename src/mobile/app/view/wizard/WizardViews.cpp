@@ -43,7 +43,7 @@ void WizardView::onResize()
 
     m_content->removeChildren();
     m_content->addChild(fittedText(lang().glass, Typeface::GillSans, 48, Palette::Blue, 1200), title);
-    m_content->addChild(fittedText(lang().wizard, Typeface::GillSansBold, 74, Palette::Blue, 1200),
+    m_content->addChild(fittedText(inPhrase(lang().wizard), Typeface::GillSansBold, 74, Palette::Blue, 1200),
                         title + QPointF(0, 52));
     m_content->addChild(poolBmp("ImageLine"))->centreOn({Globals::appCentre().x(), top + 820});
     buildQuestions(m_content, top);
