@@ -167,21 +167,24 @@ TEST(ResultArt, EveryProductAndEveryLanguageOfTheRoseHasItsPicture)
     ASSERT_THAT(keys, Contains("TGUQRMVEKTA_argon"));
     for (int id = 19; id <= 25; ++id)
         keys << "Inde_" + QString::number(id);
-    for (const Ref<Language> &language : App::languages()) {
-        if (language->id < LanguageId::Korean)
-            keys << "W2" + language->code << "W3" + language->code;
-    }
+    for (const Ref<Language> &language : App::languages())
+        keys << "W2" + language->code << "W3" + language->code;
 
     keys.removeIf([](const QString &key) { return Images::registry().has(key); });
     EXPECT_THAT(keys, IsEmpty());
 }
 
-TEST(Rose, ALanguageWithoutGlazingWordsLeavesTheProductsNameAlone)
+TEST(Rose, ShowsTheGlazingWordsUnderTheProductInKoreanRussianLithuanianAndLatvian)
 {
-    const ResultsApp app({.country = CountryId::France, .language = "RU"});
-    EXPECT_TRUE(app.showsPicture(CalculatorModel::northResult()->url));
-    for (const Bitmap *picture : app.findAll<Bitmap>())
-        EXPECT_NE(picture->image().size(), QSize(1, 1));
+    for (const char *language : {"KO", "RU", "LT", "LV"}) {
+        SCOPED_TRACE(language);
+        const ResultsApp app({.country = CountryId::France, .language = language});
+        const Ref<Result> north = CalculatorModel::northResult();
+        EXPECT_TRUE(app.showsPicture(north->url));
+        EXPECT_TRUE(app.showsPicture('W' + QString::number(north->window_type_id) + language));
+        for (const Bitmap *picture : app.findAll<Bitmap>())
+            EXPECT_NE(picture->image().size(), QSize(1, 1));
+    }
 }
 
 TEST(ResultTexts, AWordJoinedAfterAnotherIsInLowerCaseButForAGermanNoun)
