@@ -87,6 +87,19 @@ TEST(TabletLocationScreen, OnASquareScreenIsReportedOnce)
     EXPECT_THAT(app.takeAnalytics(), ElementsAre("page LOCATION"));
 }
 
+TEST(TabletLocationScreen, ItsTitleEndsInTheFormThatItsFirstLineAsksForInEitherOrientation)
+{
+    for (const auto &[language, ending] : {std::pair{"CZ", "polohu"}, {"EN", "Location"}}) {
+        SCOPED_TRACE(language);
+        AppDriver app({.language = language});
+        for (const char *view : {"NewLocationView", "NewLocationPortraitView"}) {
+            EXPECT_EQ(app.view(), view);
+            EXPECT_TRUE(app.shows(ending));
+            app.rotate();
+        }
+    }
+}
+
 TEST_P(LocationScreen, AConfirmationOutlivesTheScreenAndLeadsHomeOnce)
 {
     for (const bool back : {false, true}) {
