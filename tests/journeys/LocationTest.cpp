@@ -80,21 +80,26 @@ TEST_P(LocationScreen, AFirstRunLeadsHomeAndARestartGoesStraightThere)
     EXPECT_EQ(ApplicationModel::currentCity()->name, "Bruges");
 }
 
-TEST(TabletLocationScreen, ItsTitleIsOnePhraseOverTwoLines)
-{
-    for (const auto &[language, secondLine] : {std::pair{"EN", "location"}, {"SE", "plats"}, {"DE", "Standort"}}) {
-        SCOPED_TRACE(language);
-        AppDriver app({.country = CountryId::Belgium, .language = language});
-        app.show(Screen::Location);
-        EXPECT_THAT(app.texts(), IsSupersetOf({lang().chooseyour, QString(secondLine)}));
-    }
-}
-
 TEST(TabletLocationScreen, OnASquareScreenIsReportedOnce)
 {
     AppDriver app({.layout = {{1024, 1024}, 132}}); // not wider than high, so in portrait
     EXPECT_EQ(app.view(), "NewLocationPortraitView");
     EXPECT_THAT(app.takeAnalytics(), ElementsAre("page LOCATION"));
+}
+
+TEST(TabletLocationScreen, ItsTitleIsOnePhraseOverTwoLinesInEitherOrientation)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"EN", "location"}, {"SE", "plats"}, {"DE", "Standort"}, {"CZ", "polohu"}};
+    for (const auto &[language, secondLine] : cases) {
+        SCOPED_TRACE(language);
+        AppDriver app({.language = language});
+        for (const char *view : {"NewLocationView", "NewLocationPortraitView"}) {
+            EXPECT_EQ(app.view(), view);
+            EXPECT_THAT(app.texts(), IsSupersetOf({lang().chooseyour, QString(secondLine)}));
+            app.rotate();
+        }
+    }
 }
 
 TEST_P(LocationScreen, AConfirmationOutlivesTheScreenAndLeadsHomeOnce)

@@ -296,4 +296,27 @@ TEST_P(PackDetailScreen, ShowsTheGivenBenefitsAndTheDescriptionForTheLanguage)
 
 ON_TABLET_AND_PHONE(PackDetailScreen);
 
+TEST(PackFrame, ItsCountLineGivesTheWordForPacksNoCapitalButForAGermanNoun)
+{
+    const struct
+    {
+        const char *language;
+        quint32 country;
+        const char *line;
+    } cases[] = {
+        {"EN", CountryId::Belgium, "Result: 5 packs"},
+        {"DE", CountryId::Belgium, "Ergebnis: 5 Pakete"},
+        {"GR", CountryId::Lithuania, "Αποτέλεσμα: 4 πακέτα"},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.language);
+        for (const Screen screen : {Screen::PackChoice, Screen::PackInfo}) {
+            AppDriver app({.country = each.country, .language = each.language});
+            PacksModel::choosePack(PacksModel::packs().first());
+            app.show(screen);
+            EXPECT_TRUE(app.shows(each.line));
+        }
+    }
+}
+
 } // namespace

@@ -167,24 +167,27 @@ TEST(ResultArt, EveryProductAndEveryLanguageOfTheRoseHasItsPicture)
     ASSERT_THAT(keys, Contains("TGUQRMVEKTA_argon"));
     for (int id = 19; id <= 25; ++id)
         keys << "Inde_" + QString::number(id);
-    for (const Ref<Language> &language : App::languages()) {
-        if (language->id < LanguageId::Korean)
-            keys << "W2" + language->code << "W3" + language->code;
-    }
+    for (const Ref<Language> &language : App::languages())
+        keys << "W2" + language->code << "W3" + language->code;
 
     keys.removeIf([](const QString &key) { return Images::registry().has(key); });
     EXPECT_THAT(keys, IsEmpty());
 }
 
-TEST(Rose, ALanguageWithoutGlazingWordsLeavesTheProductsNameAlone)
+TEST(Rose, ShowsTheGlazingWordsUnderTheProductInKoreanRussianLithuanianAndLatvian)
 {
-    const ResultsApp app({.country = CountryId::France, .language = "RU"});
-    EXPECT_TRUE(app.showsPicture(CalculatorModel::northResult()->url));
-    for (const Bitmap *picture : app.findAll<Bitmap>())
-        EXPECT_NE(picture->image().size(), QSize(1, 1));
+    for (const char *language : {"KO", "RU", "LT", "LV"}) {
+        SCOPED_TRACE(language);
+        const ResultsApp app({.country = CountryId::France, .language = language});
+        const Ref<Result> north = CalculatorModel::northResult();
+        EXPECT_TRUE(app.showsPicture(north->url));
+        EXPECT_TRUE(app.showsPicture('W' + QString::number(north->window_type_id) + language));
+        for (const Bitmap *picture : app.findAll<Bitmap>())
+            EXPECT_NE(picture->image().size(), QSize(1, 1));
+    }
 }
 
-TEST(ResultTexts, AWordJoinedAfterAnotherIsInLowerCaseButForAGermanNounAndAGermanVerbComesLast)
+TEST(ResultTexts, AWordJoinedAfterAnotherIsInLowerCaseButForAGermanNounAndAGermanOrKoreanVerbComesLast)
 {
     const struct
     {
@@ -192,10 +195,9 @@ TEST(ResultTexts, AWordJoinedAfterAnotherIsInLowerCaseButForAGermanNounAndAGerma
         const char *shareButton;
         const char *savings; ///< the tab's entry in the menu, and its title
     } cases[] = {
-        {"EN", "Share result", "Savings & comfort"},
-        {"FR", "Partager résultat", "Économies & confort"},
-        {"NL", "Deel resultaat", "Besparing & comfort"},
-        {"DE", "Ergebnis teilen", "Ersparnis & Komfort"},
+        {"EN", "Share result", "Savings & comfort"},     {"FR", "Partager résultat", "Économies & confort"},
+        {"NL", "Deel resultaat", "Besparing & comfort"}, {"DE", "Ergebnis teilen", "Ersparnis & Komfort"},
+        {"KO", "결과 공유", "절감 효과 & 쾌적성"},
     };
     for (const auto &each : cases) {
         SCOPED_TRACE(each.language);

@@ -262,7 +262,7 @@ bool LanguageRules::capitalisesNouns() const
 
 bool LanguageRules::putsVerbLast() const
 {
-    return m_code == "DE";
+    return m_code == "DE" || m_code == "KO";
 }
 
 bool LanguageRules::hasLongWords() const

@@ -148,7 +148,7 @@ public:
 
     /// Nouns keep their capital inside a phrase.
     bool capitalisesNouns() const;
-    /// A button that names an action puts the verb after its object ("Ergebnis teilen").
+    /// A button that names an action puts the verb after its object ("Ergebnis teilen", "결과 공유").
     bool putsVerbLast() const;
     /// Its words are long: the tablet's pack header sets the names smaller.
     bool hasLongWords() const;

@@ -22,10 +22,11 @@ ScreenFrame::Places placesOverSheet()
     return lifted;
 }
 
+/// "Result: 5 packs". After the number the word for packs runs on as in a sentence, so it keeps its capital only in a
+/// language that writes its nouns with one.
 QString countLine()
 {
-    const qsizetype count = PacksModel::packs().size();
-    return lang().result + ": " + QString::number(count) + ' ' + (count > 0 ? lang().packs : inPhrase(lang().packs));
+    return lang().result + ": " + QString::number(PacksModel::packs().size()) + ' ' + inPhrase(lang().packs);
 }
 
 } // namespace

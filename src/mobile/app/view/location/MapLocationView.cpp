@@ -90,12 +90,11 @@ void MapLocationView::buildTitles()
     Sprite *titles = m_centred->addChild(new Sprite, m_layout.titles);
     titles->setTouchEnabled(false);
     titles->addChild(new MobileText(lang().chooseyour, Typeface::GillSansBold, 64, Palette::Blue, 880));
-    titles->addChild(new MobileText(secondTitleLine(), Typeface::GillSansBold, 74, Palette::Blue, 880), {0, 70});
-}
-
-QString MapLocationView::secondTitleLine() const
-{
-    return inPhrase(lang().location);
+    // The second line runs on the first's phrase; a language whose first line asks for another form names it.
+    const QString ending = languageRules().locationTitleEnding();
+    titles->addChild(new MobileText(ending.isEmpty() ? inPhrase(lang().location) : ending, Typeface::GillSansBold, 74,
+                                    Palette::Blue, 880),
+                     {0, 70});
 }
 
 MapLayer *MapLocationView::addLayer(Continent continent, MapLayer *layer)

@@ -46,7 +46,6 @@ protected:
 
     /// Adds the twin's layers and tabs.
     virtual void buildContinents(Sprite &centred) = 0;
-    virtual QString secondTitleLine() const;
     virtual void tabSelected(Continent) { }
 
     MapLayer *addLayer(Continent continent, MapLayer *layer);

@@ -3,7 +3,6 @@
 #include "mobile/app/component/location/LocationButtons.h"
 #include "mobile/app/component/location/MapLayer.h"
 #include "mobile/app/model/ApplicationModel.h"
-#include "mobile/app/model/CountryRules.h"
 
 namespace {
 
@@ -53,10 +52,4 @@ void NewLocationView::buildContinents(Sprite &centred)
     assignTab(Europe, centred.addChild(new LocContinentButton(306, 90, "Europe", "eu"), {-116, TabsY}));
     assignTab(Africa, centred.addChild(new LocContinentButton(218, 90, "Africa"), {190, TabsY}));
     assignTab(Asia, centred.addChild(new LocContinentButton(212, 90, "Asia", "as"), {408, TabsY}));
-}
-
-QString NewLocationView::secondTitleLine() const
-{
-    const QString ending = languageRules().locationTitleEnding();
-    return !ending.isEmpty() ? ending : MapLocationView::secondTitleLine();
 }

@@ -12,5 +12,4 @@ public:
 
 private:
     void buildContinents(Sprite &centred) override;
-    QString secondTitleLine() const override;
 };
