@@ -153,23 +153,24 @@ TEST(TabletHome, ATurnRebuildsItOnceAndResetsTheHouse)
     EXPECT_EQ(ApplicationModel::currentGroundfloorSize(), 100);
 }
 
-TEST(TabletHome, TheGuideTakesTheSettingsButtonsPlaceWhereThereIsNone)
+TEST(TabletHome, TheGuideHasTheTopRightCornerToItselfOnBothPlatforms)
 {
     for (const Layout &layout : {AndroidTablet, IosTablet}) {
         AppDriver app(smallWorld(layout));
+        EXPECT_EQ(app.has<SettingsHomeButton>(), !layout.ios) << "on iOS the settings are the system's";
         for (const bool turned : {false, true}) {
+            SCOPED_TRACE(layout.name().toStdString() + (turned ? " turned" : ""));
             if (turned)
                 app.rotate();
-            const auto *button = app.find<GuideHomeButton>();
-            const QRectF guide = button->stageTransform().mapRect(button->bounds()); // in stage pixels
-            const QRectF screen(QPointF(), app.stage().size());
-            EXPECT_EQ(guide.right(), screen.right()) << layout.name().toStdString();
-            if (layout.ios) {
-                EXPECT_FALSE(app.has<SettingsHomeButton>());
-                EXPECT_GT(guide.top(), screen.bottom() - guide.height()) << "in the footer";
-            } else {
-                EXPECT_TRUE(app.has<SettingsHomeButton>());
-                EXPECT_EQ(guide.top(), 0) << "in the corner";
+            const auto placeOf = [](const DisplayObject *object) {
+                return object->stageTransform().mapRect(object->bounds()); // in stage pixels
+            };
+            const auto *guide = app.find<GuideHomeButton>();
+            EXPECT_EQ(placeOf(guide).topRight(), QPointF(app.stage().size().width(), 0));
+            for (const BasicButton *other : app.findAll<BasicButton>()) {
+                if (other != guide) {
+                    EXPECT_FALSE(placeOf(other).intersects(placeOf(guide))) << typeid(*other).name();
+                }
             }
         }
     }
