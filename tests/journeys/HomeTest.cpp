@@ -162,29 +162,15 @@ TEST(TabletHome, TheGuideHasTheTopRightCornerToItselfOnBothPlatforms)
             SCOPED_TRACE(layout.name().toStdString() + (turned ? " turned" : ""));
             if (turned)
                 app.rotate();
-            const auto placeOf = [](const DisplayObject *object) {
-                return object->stageTransform().mapRect(object->bounds()); // in stage pixels
-            };
             const auto *guide = app.find<GuideHomeButton>();
-            EXPECT_EQ(placeOf(guide).topRight(), QPointF(app.stage().size().width(), 0));
+            EXPECT_EQ(app.placeOf(guide).topRight(), QPointF(app.stage().size().width(), 0));
             for (const BasicButton *other : app.findAll<BasicButton>()) {
                 if (other != guide) {
-                    EXPECT_FALSE(placeOf(other).intersects(placeOf(guide))) << typeid(*other).name();
+                    EXPECT_FALSE(app.placeOf(other).intersects(app.placeOf(guide))) << typeid(*other).name();
                 }
             }
         }
     }
-}
-
-/// Where the label that reads `text` lies on the stage.
-QRectF placeOfText(const AppDriver &app, const QString &text)
-{
-    for (const MobileText *label : app.findAll<MobileText>()) {
-        if (label->lineTexts().join(' ') == text)
-            return label->stageTransform().mapRect(label->bounds());
-    }
-    ADD_FAILURE() << qPrintable(text) << " is not shown";
-    return {};
 }
 
 TEST(TabletHome, OrStandsClearOfTheTwoHintsInEveryLanguageAndOrientation)
@@ -197,9 +183,9 @@ TEST(TabletHome, OrStandsClearOfTheTwoHintsInEveryLanguageAndOrientation)
             SCOPED_TRACE(qPrintable(language->code + (turned ? " turned" : "")));
             ApplicationModel::setCurrentLanguage(language);
             settle();
-            const QRectF before = placeOfText(app, lang().definemostsuitablepack);
-            const QRectF word = placeOfText(app, lang().or_);
-            const QRectF after = placeOfText(app, lang().selectdirectaccess);
+            const QRectF before = app.placeOfText(lang().definemostsuitablepack);
+            const QRectF word = app.placeOfText(lang().or_);
+            const QRectF after = app.placeOfText(lang().selectdirectaccess);
             EXPECT_LT(before.right(), word.left());
             EXPECT_LT(word.right(), after.left());
         }

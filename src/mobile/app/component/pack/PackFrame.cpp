@@ -13,15 +13,6 @@ ScreenFrame::Places places()
     return {.bar = {-586, -976}, .title = {-606, -848}, .subtitle = {242, -820}, .guide = {612, -872}};
 }
 
-/// The white sheet of the detail screens begins where the table has its count line.
-ScreenFrame::Places placesOverSheet()
-{
-    ScreenFrame::Places lifted = places();
-    if (Globals::isLandscape())
-        lifted.subtitle.setY(-504);
-    return lifted;
-}
-
 QString countLine()
 {
     const qsizetype count = PacksModel::packs().size();
@@ -32,13 +23,12 @@ QString countLine()
 
 ScreenFrame *newPackFrame(SubStep subStep)
 {
-    const bool isTable = subStep == SubStep::Choose;
-    return new ScreenFrame({.background = isTable ? "Wizard" : "PackInfo",
+    return new ScreenFrame({.background = subStep == SubStep::Choose ? "Wizard" : "PackInfo",
                             .step = Step::Packs,
                             .subStep = subStep,
                             .title = Globals::isTablet() ? lang().chooseapack : QString(),
                             .subtitle = countLine(),
-                            .places = isTable ? places : placesOverSheet});
+                            .places = places});
 }
 
 ScreenFrame *newPlainPackFrame()
