@@ -153,37 +153,24 @@ TEST(TabletHome, ATurnRebuildsItOnceAndResetsTheHouse)
     EXPECT_EQ(ApplicationModel::currentGroundfloorSize(), 100);
 }
 
-TEST(TabletHome, TheGuideTakesTheSettingsButtonsPlaceWhereThereIsNone)
+TEST(TabletHome, TheGuideHasTheTopRightCornerToItselfOnBothPlatforms)
 {
     for (const Layout &layout : {AndroidTablet, IosTablet}) {
         AppDriver app(smallWorld(layout));
+        EXPECT_EQ(app.has<SettingsHomeButton>(), !layout.ios) << "on iOS the settings are the system's";
         for (const bool turned : {false, true}) {
+            SCOPED_TRACE(layout.name().toStdString() + (turned ? " turned" : ""));
             if (turned)
                 app.rotate();
-            const auto *button = app.find<GuideHomeButton>();
-            const QRectF guide = button->stageTransform().mapRect(button->bounds()); // in stage pixels
-            const QRectF screen(QPointF(), app.stage().size());
-            EXPECT_EQ(guide.right(), screen.right()) << layout.name().toStdString();
-            if (layout.ios) {
-                EXPECT_FALSE(app.has<SettingsHomeButton>());
-                EXPECT_GT(guide.top(), screen.bottom() - guide.height()) << "in the footer";
-            } else {
-                EXPECT_TRUE(app.has<SettingsHomeButton>());
-                EXPECT_EQ(guide.top(), 0) << "in the corner";
+            const auto *guide = app.find<GuideHomeButton>();
+            EXPECT_EQ(app.placeOf(guide).topRight(), QPointF(app.stage().size().width(), 0));
+            for (const BasicButton *other : app.findAll<BasicButton>()) {
+                if (other != guide) {
+                    EXPECT_FALSE(app.placeOf(other).intersects(app.placeOf(guide))) << typeid(*other).name();
+                }
             }
         }
     }
-}
-
-/// Where the label that reads `text` lies on the stage.
-QRectF placeOfText(const AppDriver &app, const QString &text)
-{
-    for (const MobileText *label : app.findAll<MobileText>()) {
-        if (label->lineTexts().join(' ') == text)
-            return label->stageTransform().mapRect(label->bounds());
-    }
-    ADD_FAILURE() << qPrintable(text) << " is not shown";
-    return {};
 }
 
 TEST(TabletHome, OrStandsClearOfTheTwoHintsInEveryLanguageAndOrientation)
@@ -196,9 +183,9 @@ TEST(TabletHome, OrStandsClearOfTheTwoHintsInEveryLanguageAndOrientation)
             SCOPED_TRACE(qPrintable(language->code + (turned ? " turned" : "")));
             ApplicationModel::setCurrentLanguage(language);
             settle();
-            const QRectF before = placeOfText(app, lang().definemostsuitablepack);
-            const QRectF word = placeOfText(app, lang().or_);
-            const QRectF after = placeOfText(app, lang().selectdirectaccess);
+            const QRectF before = app.placeOfText(lang().definemostsuitablepack);
+            const QRectF word = app.placeOfText(lang().or_);
+            const QRectF after = app.placeOfText(lang().selectdirectaccess);
             EXPECT_LT(before.right(), word.left());
             EXPECT_LT(word.right(), after.left());
         }

@@ -296,6 +296,27 @@ TEST_P(PackDetailScreen, ShowsTheGivenBenefitsAndTheDescriptionForTheLanguage)
 
 ON_TABLET_AND_PHONE(PackDetailScreen);
 
+TEST(PackDetailScreens, TheirCountLineStandsWhollyOnTheSkyOrWhollyOnTheSheet)
+{
+    for (const Layout layout : {AndroidTablet, IosTablet}) {
+        for (const Screen screen : {Screen::PackInfo, Screen::BenefitInfo}) {
+            InBelgium app(layout, screen, 0);
+            for (const bool turned : {false, true}) {
+                SCOPED_TRACE(layout.name().toStdString() + (turned ? " turned" : ""));
+                if (turned)
+                    app.rotate();
+                const QRect line = app.placeOfText(lang().result + ": 5 " + inPhrase(lang().packs)).toAlignedRect();
+                const QImage picture = app.grab();
+                const auto onSheet = [&](int x, int y) { return qRed(picture.pixel(x, y)) > 250; }; // the sky is blue
+                int crossed = 0; // columns where the sheet's edge runs through the line
+                for (int x = line.left(); x <= line.right(); x += 10)
+                    crossed += onSheet(x, line.top() - 1) != onSheet(x, line.bottom() + 1);
+                EXPECT_EQ(crossed, 0) << app.view().toStdString();
+            }
+        }
+    }
+}
+
 TEST(PackFrame, ItsCountLineGivesTheWordForPacksNoCapitalButForAGermanNoun)
 {
     const struct

@@ -45,16 +45,24 @@ TEST_F(SoundPlayerTest, LoopsFromWhereItStartedWithoutAClick)
 {
     finishLoading();
     const Milliseconds end = lengthOf(m_rumble);
+    // A tail of a few hundred milliseconds looped would stutter, one of a few milliseconds buzz.
     const struct
     {
         Milliseconds start;
+        Milliseconds firstTurn;
         Milliseconds nextTurn;
-    } cases[] = {{0s, 0s}, {5s, 5s}, {end - 300ms, end - 300ms}, {end, 0s}, {end + 9s, 0s}};
-    for (const auto &[start, nextTurn] : cases) {
+    } cases[] = {{0s, 0s, 0s},
+                 {5s, 5s, 5s},
+                 {end - 2500ms, end - 2500ms, end - 2500ms},
+                 {end - 300ms, end - 300ms, 0s},
+                 {end - 5ms, 0s, 0s},
+                 {end, 0s, 0s},
+                 {end + 9s, 0s, 0s}};
+    for (const auto &[start, firstTurn, nextTurn] : cases) {
         SCOPED_TRACE(start.count());
         Sound::Samples heard = hear(10ms);
         m_player.loop(m_rumble, start);
-        heard += hear(std::max(0ms, end - start) + 50ms);
+        heard += hear(end - firstTurn + 50ms);
         EXPECT_LE(steepestStep(heard), steepestStep(m_rumble.samples()) * 1.1);
         EXPECT_EQ(hear(100ms), excerpt(m_rumble, nextTurn + 50ms, 100ms));
     }

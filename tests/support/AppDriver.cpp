@@ -1,6 +1,7 @@
 #include "support/AppDriver.h"
 
 #include "Main.h"
+#include "mobile/core/text/MobileText.h"
 #include "platform/net/Tracker.h"
 
 #include <QDir>
@@ -264,6 +265,15 @@ QStringList AppDriver::texts() const
     for (const DisplayObject *object : visibleObjects())
         texts << object->shownTexts();
     return texts;
+}
+
+QRectF AppDriver::placeOfText(const QString &text) const
+{
+    for (const MobileText *label : findAll<MobileText>()) {
+        if (label->lineTexts().join(' ') == text)
+            return placeOf(label);
+    }
+    throw std::runtime_error(qPrintable(text + " is not shown"));
 }
 
 QPointF AppDriver::centreOf(const DisplayObject *object)

@@ -124,6 +124,11 @@ public:
         return !findAll<T>().isEmpty();
     }
     static QPointF centreOf(const DisplayObject *object);
+    /// Where an object lies on the stage, in pixels.
+    static QRectF placeOf(const DisplayObject *object) { return object->stageTransform().mapRect(object->bounds()); }
+    /// Where the visible label that reads `text`, its lines joined by blanks, lies on the stage. Throws when there is
+    /// none.
+    QRectF placeOfText(const QString &text) const;
 
     /// The analytics calls since the last take, as "page NAME" and "event CATEGORY|ACTION|LABEL".
     QStringList takeAnalytics() { return std::exchange(m_analytics, {}); }

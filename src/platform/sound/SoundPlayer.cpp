@@ -7,6 +7,9 @@
 namespace {
 
 constexpr qsizetype FadeLength = Sound::Position(20ms).count();
+/// A shorter tail would not loop but stutter, or buzz when only a few milliseconds are left, so the next turn then
+/// takes the whole sound.
+constexpr qsizetype ShortestLoop = Sound::Position(2s).count();
 
 } // namespace
 
@@ -27,7 +30,9 @@ SoundPlayer::SoundPlayer()
 
 void SoundPlayer::loop(const Sound &sound, Sound::Position start)
 {
-    m_loopStart = start.count();
+    // A tail shorter than the fade would end while it is still fading in, and cut it off with a click.
+    const qsizetype length = sound.samples().size();
+    m_loopStart = length > 0 && length - start.count() < FadeLength ? 0 : start.count();
     fadeTo({&sound, m_loopStart});
 }
 
@@ -42,8 +47,11 @@ void SoundPlayer::fadeTo(Voice voice)
 
 qint16 SoundPlayer::nextSample()
 {
-    if (const qsizetype length = m_playing.length(); length > 0 && m_playing.next >= length)
+    if (const qsizetype length = m_playing.length(); length > 0 && m_playing.next >= length) {
+        if (length - m_loopStart < ShortestLoop)
+            m_loopStart = 0;
         fadeTo({m_playing.sound, m_loopStart});
+    }
     const int sample = m_playing.take();
     if (m_fadeLeft == 0)
         return qint16(sample);

@@ -11,7 +11,8 @@ class SoundPlayer : private QIODevice
 public:
     SoundPlayer();
 
-    /// Plays `sound` from `start` to its end, over and over; from 0 when `start` lies at or past the end.
+    /// Plays `sound` from `start` to its end, over and over; from 0 when less than the cross-fade is left after
+    /// `start`. Where less than two seconds are left, the turns after the first play the whole sound.
     /// A sound that is still loading joins in when it is there. It must outlive the player.
     void loop(const Sound &sound, Sound::Position start);
     /// How far the sound has gone out to the speaker.

@@ -19,7 +19,7 @@ struct TabletLayout
 
 const TabletLayout &tabletLayout()
 {
-    static constexpr TabletLayout Landscape{{-852, -724}, {-852, -604}, {-912, -448, 1824, 1130}};
+    static constexpr TabletLayout Landscape{{-852, -724}, {-852, -604}, {-912, -418, 1824, 1100}};
     static constexpr TabletLayout Portrait{{-590, -980}, {-624, -868}, {-684, -624, 1368, 1560}};
     return Globals::isLandscape() ? Landscape : Portrait;
 }

@@ -13,15 +13,6 @@ ScreenFrame::Places places()
     return {.bar = {-586, -976}, .title = {-606, -848}, .subtitle = {242, -820}, .guide = {612, -872}};
 }
 
-/// The white sheet of the detail screens begins where the table has its count line.
-ScreenFrame::Places placesOverSheet()
-{
-    ScreenFrame::Places lifted = places();
-    if (Globals::isLandscape())
-        lifted.subtitle.setY(-504);
-    return lifted;
-}
-
 /// "Result: 5 packs". After the number the word for packs runs on as in a sentence, so it keeps its capital only in a
 /// language that writes its nouns with one.
 QString countLine()
@@ -33,13 +24,12 @@ QString countLine()
 
 ScreenFrame *newPackFrame(SubStep subStep)
 {
-    const bool isTable = subStep == SubStep::Choose;
-    return new ScreenFrame({.background = isTable ? "Wizard" : "PackInfo",
+    return new ScreenFrame({.background = subStep == SubStep::Choose ? "Wizard" : "PackInfo",
                             .step = Step::Packs,
                             .subStep = subStep,
                             .title = Globals::isTablet() ? lang().chooseapack : QString(),
                             .subtitle = countLine(),
-                            .places = isTable ? places : placesOverSheet});
+                            .places = places});
 }
 
 ScreenFrame *newPlainPackFrame()

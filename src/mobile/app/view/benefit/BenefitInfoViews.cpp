@@ -29,7 +29,7 @@ struct TabletLayout
 TabletLayout tabletLayout(bool withPacks)
 {
     if (Globals::isLandscape()) {
-        return withPacks ? TabletLayout{{-852, -416}, {-852, -296}, {-244, -296}, {140, -326, 750, 984}}
+        return withPacks ? TabletLayout{{-852, -386}, {-852, -266}, {-244, -266}, {140, -296, 750, 954}}
                          : TabletLayout{{-852, -590}, {-852, -324}, {}, {-40, -356, 800, 1014}};
     }
     return withPacks ? TabletLayout{{-600, -540}, {-600, -374}, {10, -374}, {-22, 60, 640, 852}}

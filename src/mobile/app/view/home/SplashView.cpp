@@ -96,11 +96,8 @@ void SplashView::build()
     buildEntries(centred, layout);
     buildFooter();
 
-    // Where the footer has no settings button, the guide takes its place at the footer's right end.
     auto *guide = new GuideHomeButton;
-    const QPointF corner(Globals::appWidth() - guide->width(), 0);
-    const QPointF footerEnd(corner.x(), Globals::appHeight() - (FooterHeight + guide->height()) / 2);
-    assign(Entry::Guide, addChild(guide, showsSettingsButton() ? corner : footerEnd));
+    assign(Entry::Guide, addChild(guide, {Globals::appWidth() - guide->width(), 0}));
 }
 
 void SplashView::onResize()

@@ -27,7 +27,7 @@ struct TabletLayout
     QPointF result;
 };
 
-constexpr TabletLayout Landscape{{-852, -404}, {-872, 180}, {-140, -400}, {-144, -336}, 3, 1, {452, 552}};
+constexpr TabletLayout Landscape{{-852, -374}, {-872, 180}, {-140, -370}, {-144, -306}, 3, 1, {452, 552}};
 constexpr TabletLayout Portrait{{-610, -570}, {40, -540}, {-610, 40}, {-614, 110}, 4, 0.92, {214, 796}};
 
 QString descriptionOf(const Pack &pack)

@@ -38,7 +38,7 @@ void WizardView::onShow()
 void WizardView::onResize()
 {
     const bool landscape = Globals::isLandscape();
-    const QPointF title = ScreenFrame::sheet().topLeft() + QPointF(60, landscape ? -166 : -200);
+    const QPointF title = Globals::appCentre() + (landscape ? QPointF(-852, -614) : QPointF(-624, -824));
     const qreal top = Globals::appCentre().y() - (landscape ? 410 : 440);
 
     m_content->removeChildren();
