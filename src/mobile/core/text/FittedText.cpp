@@ -36,7 +36,8 @@ qreal sizeToFit(const QString &text, const QString &fontFamily, qreal size, qrea
 MobileText *fittedText(const QString &text, const QString &fontFamily, qreal size, QRgb color, qreal width,
                        TextAlign align, int lines)
 {
-    return new MobileText(text, fontFamily, sizeToFit(text, fontFamily, size, width, lines), color, width, align);
+    return (new MobileText(text, fontFamily, sizeToFit(text, fontFamily, size, width, lines), color, width, align))
+        ->fittedFrom(size);
 }
 
 MobileText *boldLabel(const QString &text, qreal size, QRgb color, qreal width, int lines, TextAlign align)
