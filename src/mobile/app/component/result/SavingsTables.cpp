@@ -62,7 +62,13 @@ Sprite *savingsRows(const TableMetrics &metrics)
 
     const Figures &figures = CalculatorModel::figures();
     addColumns(RowY::Heads, {lang().peryear, lang().duringtheproductlife}, GillSansBold, 22, Palette::Body, 2);
-    addColumns(RowY::Money, {figures.money_1, figures.money_30}, GillSansBold, 46, Palette::Blue);
+    // Amounts take a second line for the currency where one line would need type too small to lead the table.
+    constexpr qreal MoneySize = 46;
+    const QStringList amounts{figures.money_1, figures.money_30};
+    const bool oneLine = std::ranges::all_of(amounts, [&](const QString &amount) {
+        return sizeToFit(amount, GillSansBold, MoneySize, metrics.columnWidth - 12) >= LegibleShare * MoneySize;
+    });
+    addColumns(RowY::Money, amounts, GillSansBold, MoneySize, Palette::Blue, oneLine ? 1 : 2);
     addColumns(RowY::Energy, {figures.saving_1, figures.saving_30}, GillSans, 32, Palette::Body);
     addColumns(RowY::Co2, {figures.co2_1, figures.co2_30}, GillSans, 32, Palette::Body);
     addLine(RowY::Car, lang().equivalentTo + ' ' + figures.car);
