@@ -82,6 +82,7 @@ TEST(TextCheck, NamesBrokenWordsCutLabelsAndLabelsOverEachOtherButNotWhatMayBeSo
     scene->addChild(new Box({0, 0, 900, 600}, Qt::white));
     scene->addChild(textLabel("Thermal insulation", 90));        // the word is too long for its box
     scene->addChild(textLabel("Double-glazing", 150), {300, 0}); // broken at its hyphen
+    scene->addChild(textLabel("15 436 082 KRW", 120), {700, 0}); // broken between groups of digits
     scene->addChild(textLabel(QString::fromUtf8("창호 유리를 선택하세요"), 90), {500, 0}); // Korean breaks anywhere
     scene->addChild(textLabel("Upper"), {0, 200});
     scene->addChild(textLabel("Lower"), {10, 205});
@@ -94,13 +95,15 @@ TEST(TextCheck, NamesBrokenWordsCutLabelsAndLabelsOverEachOtherButNotWhatMayBeSo
     scene->addChild(new CrowdedButton, {600, 200});
     app.advance(100ms);
 
-    EXPECT_THAT(faultsOf(app,
-                         {"Thermal insulation", "Double-glazing", QString::fromUtf8("창호 유리를 선택하세요"), "Upper",
-                          "Lower", "Clipped", "Scrolled past its window", "Windowsill", "Frame"}),
-                UnorderedElementsAre("Thermal insulation: the line \"Therm\" ends inside a word",
-                                     "Upper: overlaps \"Lower\"", testing::StartsWith("Clipped: cut by the window of "),
-                                     testing::StartsWith("Windowsill: the line \"Win"),
-                                     "Frame: cut by the window of CrowdedButton"));
+    EXPECT_THAT(
+        faultsOf(app,
+                 {"Thermal insulation", "Double-glazing", "15 436 082 KRW", QString::fromUtf8("창호 유리를 선택하세요"),
+                  "Upper", "Lower", "Clipped", "Scrolled past its window", "Windowsill", "Frame"}),
+        UnorderedElementsAre("Thermal insulation: the line \"Therm\" ends inside a word",
+                             testing::StartsWith("15 436 082 KRW: the line \"15 436"), "Upper: overlaps \"Lower\"",
+                             testing::StartsWith("Clipped: cut by the window of "),
+                             testing::StartsWith("Windowsill: the line \"Win"),
+                             "Frame: cut by the window of CrowdedButton"));
 }
 
 TEST(TextCheck, ALabelCutByTheStageEdgeIsAFaultButLayersMayStack)

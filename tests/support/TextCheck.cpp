@@ -8,7 +8,7 @@
 #include "mobile/core/Globals.h"
 #include "mobile/core/component/BasicButton.h"
 #include "mobile/core/component/ScrollWindow.h"
-#include "mobile/core/text/MobileText.h"
+#include "mobile/core/text/FittedText.h"
 #include "mobile/core/view/ViewContainer.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
@@ -20,9 +20,6 @@ namespace {
 
 /// Ink that lies less than this far (stage pixels) over an edge or another label is antialiasing, not a fault.
 constexpr qreal Tolerance = 0.5;
-
-/// A label fitted below this share of the size that it was asked for no longer reads as what it is.
-constexpr qreal SmallestFit = 0.7;
 
 /// A box that is at least this many times longer than it is thick, and no thicker than `DividerThickness` design
 /// units, is a divider.
@@ -190,6 +187,14 @@ bool breaksWord(const QString &line, const QString &next)
     return !line.isEmpty() && !next.isEmpty() && isWordCharacter(line.back()) && next.front().isLetterOrNumber();
 }
 
+/// A break at the blank between two groups of digits of one number.
+bool breaksNumber(const QString &line, const QString &next)
+{
+    const QString end = line.trimmed();
+    return end.size() < line.size() && !end.isEmpty() && end.back().isDigit() && !next.isEmpty()
+        && next.front().isDigit();
+}
+
 /// Whether `cover` hides what lies below it at `point` (stage pixels).
 bool hides(const Cover &cover, QPointF point)
 {
@@ -345,6 +350,10 @@ private:
                 add(label, QString("the line \"%1\" ends inside a word").arg(lines[i].trimmed()));
                 break;
             }
+            if (breaksNumber(lines[i], lines[i + 1])) {
+                add(label, QString("the line \"%1\" ends inside a number").arg(lines[i].trimmed()));
+                break;
+            }
         }
 
         // Only what is not hidden under a later picture shows.
@@ -357,8 +366,8 @@ private:
         if (placed.inks.isEmpty())
             return;
         if (const auto *text = dynamic_cast<const MobileText *>(&label);
-            text && text->fontSize() < SmallestFit * text->askedSize())
-            add(label, QString("shrunk to %1 %").arg(qRound(100 * text->fontSize() / text->askedSize())));
+            text && text->fontSize() < LegibleShare * text->askedSize())
+            add(label, QString("shrunk to %1 %").arg(int(100 * text->fontSize() / text->askedSize())));
 
         // What each edge leaves of the label: all of it, some, or nothing. What it cuts is a fault unless the
         // content under it can still move far enough to show it.
