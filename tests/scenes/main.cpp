@@ -195,7 +195,10 @@ int main(int argc, char *argv[])
     const QStringList missing = Images::registry().missingKeys() + Images_smart::registry().missingKeys();
     if (!missing.isEmpty())
         qCritical().noquote() << "Pictures that were asked for in vain:" << missing.join(", ");
-    if (request.checkText)
+    if (request.checkText) {
+        const auto pictures = static_cast<long long>(outcome.scenes);
+        std::printf("%lld %s checked\n", pictures, pictures == 1 ? "picture" : "pictures");
         std::printf("%lld text faults\n", static_cast<long long>(outcome.textFaults));
+    }
     return outcome.complete && missing.isEmpty() && outcome.textFaults == 0 ? 0 : 1;
 }
