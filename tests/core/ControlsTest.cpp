@@ -72,6 +72,11 @@ TEST_F(Controls, AFittedLabelTakesTheLargestTypeThatFits)
             EXPECT_GT(lineCount(each.text, size + 2, each.width), each.lines) << each.text.toStdString();
         }
     }
+    // A number grouped by blanks is one word: on two lines it breaks only before its unit.
+    const QString amount = "15 436 082 KRW";
+    const qreal amountSize = sizeToFit(amount, Typeface::GillSansBold, 46, 228, 2);
+    EXPECT_EQ(MobileText(amount, Typeface::GillSansBold, amountSize, 0, 228).lineTexts().value(0).trimmed(),
+              "15 436 082");
     // A database text of any length is fitted in a few layouts, and what cannot fit takes half the size.
     EXPECT_EQ(sizeToFit(QString("Double glazing ").repeated(14'000), Typeface::GillSans, 30, 300, 2), 14);
 }

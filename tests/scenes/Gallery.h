@@ -7,7 +7,8 @@ struct Scene
 {
     enum Devices { Tablet = 1, Phone = 2, Both = Tablet | Phone };
 
-    /// "<class>[-<state>]". Name the tablet's class: its twin's is found on a phone.
+    /// "<class>[-<state>]". Name the tablet's class: its twin's is found on a phone. A screen that only a phone has
+    /// is named by its own class.
     QString name;
     AppSetup setup;
     /// Leads from the first screen to the picture.

@@ -4,6 +4,7 @@
 #include "Images.h"
 #include "Images_smart.h"
 #include "mobile/app/model/ApplicationModel.h"
+#include "mobile/app/view/Screens.h"
 #include "scenes/Gallery.h"
 #include "support/LayoutOptions.h"
 #include "support/TextCheck.h"
@@ -35,8 +36,25 @@ struct Request
 struct Outcome
 {
     bool complete = true;
+    qsizetype scenes = 0;
     qsizetype textFaults = 0;
 };
+
+/// The name of the class that shows the screen named by its tablet class in a layout: its twin on a phone, and the
+/// portrait location screen on a turned tablet. Other names stay as they are.
+QString shownClass(const QString &named, bool phone, bool turned)
+{
+    const QList<Destination> screens = allScreens();
+    const auto destination = [&](Screen screen) { return *std::ranges::find(screens, screen, &Destination::screen); };
+    for (const Destination &screen : screens) {
+        if (named != screen.tablet.name)
+            continue;
+        if (phone)
+            return screen.phone.name ? screen.phone.name : named;
+        return turned && screen.screen == Screen::Location ? destination(Screen::LocationPortrait).tablet.name : named;
+    }
+    return named;
+}
 
 void checkTexts(AppDriver &app, const QString &picture, Outcome &outcome)
 {
@@ -89,9 +107,12 @@ private:
 void shoot(const Scene &scene, const Layout &layout, bool turned, const Request &request, Outcome &outcome)
 {
     const QString ending = '-' + layout.name() + (layout.isPhone() || turned ? "-portrait" : "-landscape");
-    if (!(scene.devices & (layout.isPhone() ? Scene::Phone : Scene::Tablet))
-        || !(scene.name + ending).contains(request.only))
+    QString name = scene.name;
+    const QString named = name.section('-', 0, 0);
+    name.replace(0, named.size(), shownClass(named, layout.isPhone(), turned));
+    if (!(scene.devices & (layout.isPhone() ? Scene::Phone : Scene::Tablet)) || !(name + ending).contains(request.only))
         return;
+    ++outcome.scenes;
 
     AppSetup setup = scene.setup;
     setup.layout = layout;
@@ -110,10 +131,11 @@ void shoot(const Scene &scene, const Layout &layout, bool turned, const Request 
             scene.reach(app);
         app.advance(LongestAnimation);
 
-        // The screen that is named may be there as its twin.
-        QString name = scene.name;
-        if (const QString named = name.section('-', 0, 0); named.endsWith("View") && !app.view().isEmpty())
-            name.replace(0, named.size(), app.view());
+        if (const QString shown = app.view();
+            named.endsWith("View") && !shown.isEmpty() && shown != name.section('-', 0, 0)) {
+            qCritical().noquote() << name + ending << "shows" << shown;
+            outcome.complete = false;
+        }
         if (request.checkText)
             checkTexts(app, name + ending, outcome);
         if (request.folder)
@@ -141,7 +163,7 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     parser.addPositionalArgument("DIR", "Where the pictures go; with --check-text, if any.", "[DIR]");
     parser.addOptions({{"language", "The language to show.", "CODE"},
-                       {"only", "Only the pictures whose names match.", "REGEX"},
+                       {"only", "Only the pictures whose names, as they are written, match.", "REGEX"},
                        {"check-text", "Lists the text faults of every picture, and the count on the last line."}});
     program.readOptions(parser); // of which --screen counts
     const QStringList folders = parser.positionalArguments();
@@ -166,10 +188,17 @@ int main(int argc, char *argv[])
         }
     }
 
+    if (outcome.scenes == 0) {
+        std::fprintf(stderr, "No picture's name matches \"%s\".\n", qPrintable(request.only.pattern()));
+        return 2;
+    }
     const QStringList missing = Images::registry().missingKeys() + Images_smart::registry().missingKeys();
     if (!missing.isEmpty())
         qCritical().noquote() << "Pictures that were asked for in vain:" << missing.join(", ");
-    if (request.checkText)
+    if (request.checkText) {
+        const auto pictures = static_cast<long long>(outcome.scenes);
+        std::printf("%lld %s checked\n", pictures, pictures == 1 ? "picture" : "pictures");
         std::printf("%lld text faults\n", static_cast<long long>(outcome.textFaults));
+    }
     return outcome.complete && missing.isEmpty() && outcome.textFaults == 0 ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include "mobile/core/Globals.h"
 #include "mobile/core/component/BasicButton.h"
 #include "mobile/core/component/ScrollWindow.h"
+#include "mobile/core/text/FittedText.h"
 #include "mobile/core/view/ViewContainer.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
@@ -20,12 +21,28 @@ namespace {
 /// Ink that lies less than this far (stage pixels) over an edge or another label is antialiasing, not a fault.
 constexpr qreal Tolerance = 0.5;
 
+/// A box that is at least this many times longer than it is thick, and no thicker than `DividerThickness` design
+/// units, is a divider.
+constexpr qreal DividerLength = 10;
+constexpr qreal DividerThickness = 4;
+
 /// A window that clips what lies under it, in stage pixels.
 struct Window
 {
     QRectF area;
-    QString owner; ///< the name of its class
-    bool movingContent;
+    QString edge; ///< how a fault names it
+    /// The offsets, from the left and top to the right and bottom, by which the content under the window can still
+    /// be moved: what is cut is shown whole at one of them, or never.
+    QRectF reach = {};
+    bool anywhere = false; ///< the content moves freely under it
+};
+
+/// The card that the art under a button paints for its labels, in stage pixels.
+struct Card
+{
+    QRectF area;
+    QPainterPath pictures;
+    QString owner;
 };
 
 /// A label as it stands in the paint order, with what clips it.
@@ -33,8 +50,10 @@ struct Placed
 {
     const TextBlock *label;
     const DisplayObject *layer;
+    const Sprite *row;          ///< what it belongs to: the parts of its button, or else its parent
+    const DisplayObject *mover; ///< the innermost scroller or carousel that it lies in
     QList<Window> windows;
-    bool moving;     ///< within a scroller or a carousel
+    std::optional<Card> card;
     qsizetype order; ///< how many pictures were painted before it
     QTransform toStage;
     QList<QRectF> inks = {};           ///< what shows of each glyph, in stage pixels
@@ -45,9 +64,18 @@ struct Placed
 struct Cover
 {
     const DisplayObject *object;
+    const BasicButton *drawnBy;
     QTransform fromStage;
     QRectF shown; ///< in stage pixels, clipped by its windows
     qreal opacity;
+};
+
+/// A thin box that rules off a row, in stage pixels and clipped by its windows.
+struct Divider
+{
+    QRectF shown;
+    const DisplayObject *layer;
+    const DisplayObject *mover;
 };
 
 /// The shares of opacity under which a picture still lets what lies below show through.
@@ -65,12 +93,12 @@ const DisplayObject *firstOf(const DisplayObject *object, const DisplayObject *d
     return nullptr;
 }
 
-/// Content that moves under the windows and the stage's edges that cut it: a scroller, a carousel, the simulator's
-/// scene, and the screen while a mail panel pushes it up.
+/// Content that moves freely under the windows and the stage's edges that cut it: a carousel, the simulator's scene,
+/// and the screen while a mail panel pushes it up. A scroller moves its content only as far as its limits.
 bool movesUnderItsWindow(const DisplayObject &object)
 {
-    return dynamic_cast<const ScrollWindow *>(&object) || dynamic_cast<const CoverFlow *>(&object)
-        || dynamic_cast<const CoverStrip *>(&object) || dynamic_cast<const NoiseLabView *>(&object)
+    return dynamic_cast<const CoverFlow *>(&object) || dynamic_cast<const CoverStrip *>(&object)
+        || dynamic_cast<const NoiseLabView *>(&object)
         || (&object == ViewContainer::instance() && !object.pos().isNull());
 }
 
@@ -102,6 +130,40 @@ QString ownerName(const DisplayObject *window, const DisplayObject *drawnBy)
     return QString(status == 0 ? name.get() : typeid(*owner).name()).remove("(anonymous namespace)::");
 }
 
+/// How far the scroller can still move its content, as offsets in stage pixels.
+QRectF reachOf(const ScrollWindow &scroller, const QTransform &toStage)
+{
+    const QTransform linear(toStage.m11(), toStage.m12(), toStage.m21(), toStage.m22(), 0, 0);
+    return linear.mapRect(scroller.limits().translated(-scroller.content()->pos()));
+}
+
+/// The offsets that `a` or `b` can each take, added.
+QRectF sum(const QRectF &a, const QRectF &b)
+{
+    return {a.topLeft() + b.topLeft(), a.size() + b.size()};
+}
+
+/// Whether moving the content under `window` as far as it can go shows `ink` whole.
+bool canBeShown(const Window &window, const QRectF &ink)
+{
+    if (window.anywhere)
+        return true;
+    const auto along = [](qreal reachFrom, qreal reachTo, qreal areaFrom, qreal areaTo, qreal inkFrom, qreal inkTo) {
+        return std::max(reachFrom, areaFrom - inkFrom - Tolerance) <= std::min(reachTo, areaTo - inkTo + Tolerance);
+    };
+    const QRectF &reach = window.reach;
+    const QRectF &area = window.area;
+    return along(reach.left(), reach.right(), area.left(), area.right(), ink.left(), ink.right())
+        && along(reach.top(), reach.bottom(), area.top(), area.bottom(), ink.top(), ink.bottom());
+}
+
+bool isDivider(const Box &box)
+{
+    const QSizeF size = box.bounds().size();
+    const qreal thickness = std::min(size.width(), size.height());
+    return thickness <= DividerThickness && std::max(size.width(), size.height()) >= DividerLength * thickness;
+}
+
 bool overlaps(const QRectF &a, const QRectF &b)
 {
     const QRectF common = a & b;
@@ -125,6 +187,14 @@ bool breaksWord(const QString &line, const QString &next)
     return !line.isEmpty() && !next.isEmpty() && isWordCharacter(line.back()) && next.front().isLetterOrNumber();
 }
 
+/// A break at the blank between two groups of digits of one number.
+bool breaksNumber(const QString &line, const QString &next)
+{
+    const QString end = line.trimmed();
+    return end.size() < line.size() && !end.isEmpty() && end.back().isDigit() && !next.isEmpty()
+        && next.front().isDigit();
+}
+
 /// Whether `cover` hides what lies below it at `point` (stage pixels).
 bool hides(const Cover &cover, QPointF point)
 {
@@ -138,6 +208,26 @@ bool hides(const Cover &cover, QPointF point)
     return image.valid(pixel.toPoint()) && qAlpha(image.pixel(pixel.toPoint())) * cover.opacity > 255 * SeeThrough;
 }
 
+/// Whether the ink of `glyph` (stage pixels) lies on what `picture` shows, tried at every stage pixel.
+bool liesOn(const QPainterPath &glyph, const Cover &picture)
+{
+    const QRectF common = glyph.boundingRect() & picture.shown;
+    for (qreal y = std::floor(common.top()) + 0.5; y < common.bottom(); ++y) {
+        for (qreal x = std::floor(common.left()) + 0.5; x < common.right(); ++x) {
+            if (glyph.contains(QPointF(x, y)) && hides(picture, {x, y}))
+                return true;
+        }
+    }
+    return false;
+}
+
+/// Whether two outlines share more ink than antialiasing does.
+bool touch(const QPainterPath &a, const QPainterPath &b)
+{
+    const QRectF common = a.boundingRect() & b.boundingRect();
+    return overlaps(common, common) && overlaps(a.intersected(b).boundingRect(), common);
+}
+
 QString text(const TextBlock &label)
 {
     return label.shownTexts().value(0);
@@ -147,14 +237,13 @@ class Checker
 {
 public:
     explicit Checker(const Stage &stage)
-        : m_stage({}, stage.size())
     {
         const Lang &texts = lang();
         for (const QString &key : Lang::keys()) {
             if (const QString text = texts.text(key); !text.isEmpty())
                 m_keys.insert(text, key);
         }
-        walk(&stage, {}, nullptr, {}, false, 1);
+        walk(&stage, {}, nullptr, {{.area = QRectF({}, stage.size()), .edge = "the edge of the stage"}}, 1);
         for (Placed &placed : m_placed)
             check(placed);
         findOverlaps();
@@ -163,8 +252,23 @@ public:
     QList<TextFault> faults() const { return m_faults; }
 
 private:
+    /// The row of a label: the parts of the button whose picture the walk is in, or else its parent.
+    const Sprite *rowOf(const DisplayObject &label) const
+    {
+        return m_drawnBy ? m_drawnBy->parts() : label.parentSprite();
+    }
+
+    static bool liesWithin(const DisplayObject &object, const Sprite *row)
+    {
+        for (const Sprite *parent = object.parentSprite(); parent; parent = parent->parentSprite()) {
+            if (parent == row)
+                return true;
+        }
+        return false;
+    }
+
     void walk(const DisplayObject *object, const QTransform &parentToStage, const DisplayObject *layer,
-              QList<Window> windows, bool moving, qreal opacity)
+              QList<Window> windows, qreal opacity)
     {
         opacity *= object->alpha();
         if (!object->isVisible() || opacity <= 0)
@@ -173,42 +277,62 @@ private:
         if (isLayer(*object))
             layer = object;
         if (const auto *label = dynamic_cast<const TextBlock *>(object)) {
-            m_placed.append({label, layer, windows, moving, m_covers.size(), toStage});
+            m_placed.append({label, layer, rowOf(*label), m_mover, windows, m_card, m_covers.size(), toStage});
             return;
         }
         if (dynamic_cast<const Bitmap *>(object) || dynamic_cast<const Box *>(object)) {
             QRectF shown = toStage.mapRect(object->bounds());
             for (const Window &window : std::as_const(windows))
                 shown &= window.area;
-            if (const auto *box = dynamic_cast<const Box *>(object))
+            const auto *box = dynamic_cast<const Box *>(object);
+            if (box)
                 opacity *= box->color().alphaF();
-            if (!shown.isEmpty() && opacity > SeeThrough)
-                m_covers.append({object, toStage.inverted(), shown, opacity});
+            if (!shown.isEmpty() && opacity > SeeThrough) {
+                m_covers.append({object, m_drawnBy, toStage.inverted(), shown, opacity});
+                if (box && isDivider(*box))
+                    m_dividers.append({shown, layer, m_mover});
+            }
             return;
         }
         const auto *sprite = dynamic_cast<const Sprite *>(object);
         if (!sprite)
             return;
+        const DisplayObject *outerMover = m_mover;
+        if (const auto *scroller = dynamic_cast<const ScrollWindow *>(sprite)) {
+            for (Window &window : windows)
+                window.reach = sum(window.reach, reachOf(*scroller, toStage));
+            m_mover = scroller;
+        }
         if (movesUnderItsWindow(*sprite)) {
             for (Window &window : windows)
-                window.movingContent = true;
-            moving = true;
+                window.anywhere = true;
+            m_mover = sprite;
         }
         if (sprite->mask()) {
-            const bool scrolled = sprite->parentSprite() && movesUnderItsWindow(*sprite->parentSprite());
-            windows.append({toStage.mapRect(sprite->mask()->boundingRect()), ownerName(sprite, m_drawnBy),
-                            scrolled || cutsOnPurpose(*sprite, m_drawnBy)});
+            const DisplayObject *parent = sprite->parentSprite();
+            const auto *scroller = dynamic_cast<const ScrollWindow *>(parent);
+            windows.append({.area = toStage.mapRect(sprite->mask()->boundingRect()),
+                            .edge = "the window of " + ownerName(sprite, m_drawnBy),
+                            .reach = scroller ? reachOf(*scroller, parentToStage) : QRectF(),
+                            .anywhere = (parent && movesUnderItsWindow(*parent)) || cutsOnPurpose(*sprite, m_drawnBy)});
         }
         for (const DisplayObject *child : sprite->displayChildren())
-            walk(child, toStage, layer ? layer : object, windows, moving, opacity);
+            walk(child, toStage, layer ? layer : object, windows, opacity);
 
         // A button shows its labels in a picture, cut to its rectangle.
         if (const auto *button = dynamic_cast<const BasicButton *>(object); button && button->parts()) {
-            windows.append({toStage.mapRect(button->bounds()), ownerName(button, nullptr), false});
+            windows.append(
+                {.area = toStage.mapRect(button->bounds()), .edge = "the window of " + ownerName(button, nullptr)});
+            const std::optional<Card> outer = std::exchange(m_card, std::nullopt);
+            if (const BasicButton::Backdrop backdrop = button->backdrop(); !backdrop.card.isEmpty())
+                m_card =
+                    Card{toStage.mapRect(backdrop.card), toStage.map(backdrop.pictures), ownerName(button, nullptr)};
             m_drawnBy = button;
-            walk(button->parts(), toStage, layer, windows, moving, opacity);
+            walk(button->parts(), toStage, layer, windows, opacity);
             m_drawnBy = nullptr;
+            m_card = outer;
         }
+        m_mover = outerMover;
     }
 
     bool isHidden(const Placed &placed, const QRectF &ink) const
@@ -226,6 +350,10 @@ private:
                 add(label, QString("the line \"%1\" ends inside a word").arg(lines[i].trimmed()));
                 break;
             }
+            if (breaksNumber(lines[i], lines[i + 1])) {
+                add(label, QString("the line \"%1\" ends inside a number").arg(lines[i].trimmed()));
+                break;
+            }
         }
 
         // Only what is not hidden under a later picture shows.
@@ -235,25 +363,26 @@ private:
                 placed.outlines << std::move(outline);
             }
         }
-        const QList<Window> &windows = placed.windows;
-        const bool moving = placed.moving;
+        if (placed.inks.isEmpty())
+            return;
+        if (const auto *text = dynamic_cast<const MobileText *>(&label);
+            text && text->fontSize() < LegibleShare * text->askedSize())
+            add(label, QString("shrunk to %1 %").arg(int(100 * text->fontSize() / text->askedSize())));
 
-        // What each edge leaves of the label: all of it, some, or nothing.
+        // What each edge leaves of the label: all of it, some, or nothing. What it cuts is a fault unless the
+        // content under it can still move far enough to show it.
         const QList<QRectF> &inks = placed.inks;
-        const auto shows = [&](const QRectF &area, const QString &edge, bool allowed) {
-            const auto inside =
-                std::count_if(inks.begin(), inks.end(), [&](const QRectF &ink) { return contains(area, ink); });
-            const auto touching =
-                std::count_if(inks.begin(), inks.end(), [&](const QRectF &ink) { return overlaps(area, ink); });
-            if (touching > 0 && inside < inks.size() && !allowed)
-                add(label, "cut by " + edge);
-            return touching > 0;
-        };
-        QRectF shown = m_stage;
-        bool visible = !inks.isEmpty() && shows(m_stage, "the edge of the stage", moving);
-        for (const Window &window : windows) {
-            visible = visible && shows(window.area, "the window of " + window.owner, window.movingContent);
-            shown &= window.area;
+        QRectF shown;
+        bool visible = true;
+        for (const Window &window : std::as_const(placed.windows)) {
+            if (std::none_of(inks.begin(), inks.end(), [&](const QRectF &ink) { return overlaps(window.area, ink); })) {
+                visible = false;
+                break;
+            }
+            if (std::any_of(inks.begin(), inks.end(),
+                            [&](const QRectF &ink) { return !contains(window.area, ink) && !canBeShown(window, ink); }))
+                add(label, "cut by " + window.edge);
+            shown = shown.isNull() ? window.area : shown & window.area;
         }
         QList<QRectF> parts;
         QList<QPainterPath> outlines;
@@ -265,6 +394,54 @@ private:
         }
         placed.inks = parts;
         placed.outlines = outlines;
+        checkGround(placed);
+    }
+
+    /// Text stays on the card that holds it and off the pictures and dividers of its own button or row.
+    void checkGround(const Placed &placed)
+    {
+        const TextBlock &label = *placed.label;
+        const QList<QPainterPath> &outlines = placed.outlines;
+        const auto anyGlyph = [&](const auto &test) { return std::any_of(outlines.begin(), outlines.end(), test); };
+        if (const std::optional<Card> &card = placed.card) {
+            if (anyGlyph([&](const QPainterPath &glyph) { return !contains(card->area, glyph.boundingRect()); }))
+                add(label, "runs past the card of " + card->owner);
+            if (anyGlyph([&](const QPainterPath &glyph) { return touch(glyph, card->pictures); }))
+                add(label, "lies over a picture on the card of " + card->owner);
+        }
+
+        // Of the pictures in the label's row, one that holds the whole label is its ground, and so are pictures that
+        // each hold a part of it. A label that lies in part on a picture and in part on none stands over its edge.
+        QRectF ink;
+        for (const QRectF &part : placed.inks)
+            ink |= part;
+        QList<const Cover *> pictures;
+        for (const Cover &cover : std::span(m_covers).first(placed.order)) {
+            if (overlaps(cover.shown, ink) && dynamic_cast<const Bitmap *>(cover.object) && !contains(cover.shown, ink)
+                && liesWithin(*cover.object, placed.row))
+                pictures << &cover;
+        }
+        const Cover *under = nullptr;
+        qsizetype onPictures = 0;
+        for (const QPainterPath &glyph : outlines) {
+            const auto found =
+                std::ranges::find_if(pictures, [&](const Cover *cover) { return liesOn(glyph, *cover); });
+            if (found != pictures.end()) {
+                under = *found;
+                ++onPictures;
+            }
+        }
+        if (under && onPictures < outlines.size())
+            add(label, "lies over a picture of " + ownerName(under->object->parentSprite(), under->drawnBy));
+        for (const Divider &divider : std::as_const(m_dividers)) {
+            QPainterPath rule;
+            rule.addRect(divider.shown);
+            if (divider.layer == placed.layer && divider.mover == placed.mover
+                && anyGlyph([&](const QPainterPath &glyph) { return touch(glyph, rule); })) {
+                add(label, "lies over a divider");
+                break;
+            }
+        }
     }
 
     void findOverlaps()
@@ -303,11 +480,13 @@ private:
         m_faults.append({shown, m_keys.value(shown), fault});
     }
 
-    QRectF m_stage;
     const BasicButton *m_drawnBy = nullptr; // whose picture the walk is in
+    std::optional<Card> m_card;             // what the art under that button paints
+    const DisplayObject *m_mover = nullptr; // what moves what the walk is in
     QHash<QString, QString> m_keys;
     QList<Placed> m_placed;
     QList<Cover> m_covers;
+    QList<Divider> m_dividers;
     QList<TextFault> m_faults;
 };
 

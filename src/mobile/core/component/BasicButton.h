@@ -2,6 +2,7 @@
 
 #include "mobile/core/component/BasicComponent.h"
 
+#include <QPainterPath>
 #include <QVariant>
 
 #include <array>
@@ -61,6 +62,15 @@ public:
     /// The parts that the shown look was drawn from, off the stage and at their opacities in it, in the button's
     /// coordinates: for checks on the texts in the picture. Null until the button is first shown.
     const Sprite *parts() const;
+
+    /// What the art under the button paints for it, in the button's coordinates: the card that its labels stay on,
+    /// and the pictures on that card that they keep off. Empty where the button draws all that it shows.
+    struct Backdrop
+    {
+        QRectF card;
+        QPainterPath pictures;
+    };
+    virtual Backdrop backdrop() const { return {}; }
 
     QVariant value; ///< for the owner's use
 

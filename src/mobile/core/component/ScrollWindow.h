@@ -14,6 +14,8 @@ public:
 
     Sprite *content() const { return m_content; }
     QRectF bounds() const override { return {{}, m_window}; }
+    /// The positions that the content may take; a point when it fits its window.
+    QRectF limits() const { return m_limits; }
 
 signals:
     /// At every touch begin; a Scroller sends it again at the lift, once activePage() is settled.
@@ -24,8 +26,6 @@ signals:
 protected:
     ScrollWindow(Sprite *content, QSizeF window, Qt::Orientations axes, qreal tapThreshold);
 
-    /// The positions that the content may take; a point when it fits its window.
-    QRectF limits() const { return m_limits; }
     void limitTo(QSizeF contentSize);
     void enableTouch();
     bool isDragging() const { return m_touchId.has_value(); }

@@ -8,11 +8,26 @@ bool endsInsideWord(const QString &line)
     return !line.isEmpty() && line.back().isLetter() && line.back().script() != QChar::Script_Hangul;
 }
 
+/// A grouped number ("15 436 082") is one word: a line may not end at one of its blanks.
+bool endsInsideNumber(const QString &line, const QString &next)
+{
+    const QString end = line.trimmed();
+    return !end.isEmpty() && end.back().isDigit() && !next.isEmpty() && next.front().isDigit();
+}
+
 /// Only one line more than may be taken is laid out, however long the text.
 bool fits(const QString &text, const QString &fontFamily, qreal size, qreal width, int lines)
 {
     const QStringList texts = MobileText::firstLines(text, fontFamily, size, width, lines + 1);
-    return texts.size() <= 1 || (texts.size() <= lines && std::none_of(texts.begin(), texts.end() - 1, endsInsideWord));
+    if (texts.size() <= 1)
+        return true;
+    if (texts.size() > lines || std::any_of(texts.begin(), texts.end() - 1, endsInsideWord))
+        return false;
+    for (qsizetype i = 0; i + 1 < texts.size(); ++i) {
+        if (endsInsideNumber(texts[i], texts[i + 1]))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -36,7 +51,8 @@ qreal sizeToFit(const QString &text, const QString &fontFamily, qreal size, qrea
 MobileText *fittedText(const QString &text, const QString &fontFamily, qreal size, QRgb color, qreal width,
                        TextAlign align, int lines)
 {
-    return new MobileText(text, fontFamily, sizeToFit(text, fontFamily, size, width, lines), color, width, align);
+    return (new MobileText(text, fontFamily, sizeToFit(text, fontFamily, size, width, lines), color, width, align))
+        ->fittedFrom(size);
 }
 
 MobileText *boldLabel(const QString &text, qreal size, QRgb color, qreal width, int lines, TextAlign align)

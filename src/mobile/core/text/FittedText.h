@@ -2,8 +2,12 @@
 
 #include "mobile/core/text/MobileText.h"
 
+/// Type fitted below this share of the size that was asked for no longer reads as what it was meant to be: a title,
+/// the lead figure of a table.
+inline constexpr qreal LegibleShare = 0.7;
+
 /// The largest type, from `size` down to half of it, in which `text` takes at most `lines` lines of `width`
-/// and no word is broken.
+/// and no word, nor a number grouped by blanks, is broken.
 qreal sizeToFit(const QString &text, const QString &fontFamily, qreal size, qreal width, int lines = 1);
 
 /// A label in that type.

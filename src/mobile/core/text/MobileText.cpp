@@ -28,7 +28,15 @@ QFont currentFont(const QString &fontFamily, qreal size, const QString &text)
 MobileText::MobileText(const QString &text, const QString &fontFamily, qreal fontSize, QRgb color, qreal textWidth,
                        TextAlign textAlign, int lineHeight)
     : TextBlock(text, currentFont(fontFamily, fontSize, text), rgb(color), textWidth, textAlign, lineHeight)
+    , m_fontSize(fontSize)
+    , m_askedSize(fontSize)
 {
+}
+
+MobileText *MobileText::fittedFrom(qreal size)
+{
+    m_askedSize = std::max(size, m_fontSize);
+    return this;
 }
 
 QStringList MobileText::firstLines(const QString &text, const QString &fontFamily, qreal fontSize, qreal textWidth,

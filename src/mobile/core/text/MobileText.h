@@ -13,6 +13,12 @@ public:
     MobileText(const QString &text, const QString &fontFamily, qreal fontSize, QRgb color = 0,
                qreal textWidth = DefaultWidth, TextAlign textAlign = TextAlign::Left, int lineHeight = 4);
 
+    qreal fontSize() const { return m_fontSize; }
+    /// The size that the owner asked for before fitting took a smaller one; the font size where nothing was fitted.
+    qreal askedSize() const { return m_askedSize; }
+    /// Records that the label's size was fitted down from `size`, and returns the label.
+    MobileText *fittedFrom(qreal size);
+
     /// The texts of the first `count` lines that such a label would have.
     static QStringList firstLines(const QString &text, const QString &fontFamily, qreal fontSize, qreal textWidth,
                                   int count);
@@ -23,4 +29,7 @@ public:
 
 private:
     void removedFromStage() override { dropLines(); }
+
+    qreal m_fontSize;
+    qreal m_askedSize;
 };

@@ -10,6 +10,8 @@ namespace {
 struct MainEntryLayout
 {
     qreal buttonWidth;
+    QRectF card;   ///< the white card in the background art
+    QRectF visual; ///< the tinted panel with the house on that card
     QPointF title;
     QPointF subtitle;
     qreal subtitleSize = 56;
@@ -20,10 +22,10 @@ struct MainEntryLayout
 
 // The last one serves any other width.
 constexpr MainEntryLayout MainEntryLayouts[] = {
-    {1200, {680, 58}, {460, 134}, 62, 686, {460, 198}, 700},
-    {1040, {548, 17}, {500, 104}, 56, 310, {500, 248}, 460},
-    {680, {320, 48}, {350, 114}},
-    {460, {82, 17}, {86, 360}},
+    {1200, {0, 0, 1200, 350}, {20, 20, 410, 310}, {680, 58}, {460, 134}, 62, 686, {460, 198}, 700},
+    {1040, {0, -14, 1040, 424}, {20, 6, 440, 384}, {548, 17}, {500, 104}, 56, 310, {500, 248}, 460},
+    {680, {0, 0, 680, 350}, {20, 20, 280, 310}, {320, 48}, {350, 114}},
+    {460, {0, -14, 460, 560}, {20, 86, 420, 270}, {82, 17}, {86, 360}},
 };
 
 const MainEntryLayout &layoutFor(qreal width)
@@ -35,6 +37,11 @@ MobileText *entryLabel(const QString &text, qreal size, qreal width)
 {
     return new MobileText(text, Typeface::GillSans, size, Palette::Blue, width);
 }
+
+// A small entry's card and the disc of its icon in the background art.
+constexpr QRectF SubEntryCard(48, 12, 372, 190);
+constexpr QPointF SubEntryIconCentre(112, 107);
+constexpr qreal SubEntryIconRadius = 46;
 
 void addWithMiddleAt(ButtonLooks &looks, MobileText *label, QPointF pos)
 {
@@ -62,9 +69,24 @@ void HomeMainButton::buildAll(ButtonLooks &looks) const
     }
 }
 
+BasicButton::Backdrop HomeMainButton::backdrop() const
+{
+    const MainEntryLayout &layout = layoutFor(size().width());
+    Backdrop backdrop{layout.card, {}};
+    backdrop.pictures.addRoundedRect(layout.visual, 16, 16);
+    return backdrop;
+}
+
 HomeSubButton::HomeSubButton(qreal width, qreal height, const QString &label)
     : BasicButton(width, height, {label})
 {
+}
+
+BasicButton::Backdrop HomeSubButton::backdrop() const
+{
+    Backdrop backdrop{SubEntryCard, {}};
+    backdrop.pictures.addEllipse(SubEntryIconCentre, SubEntryIconRadius, SubEntryIconRadius);
+    return backdrop;
 }
 
 void HomeSubButton::buildAll(ButtonLooks &looks) const

@@ -10,6 +10,8 @@ class HomeMainButton : public BasicButton
 public:
     HomeMainButton(QSizeF size, const QString &title, const QString &subtitle);
 
+    Backdrop backdrop() const override;
+
 private:
     void buildAll(ButtonLooks &looks) const override;
 };
@@ -18,6 +20,8 @@ class HomeSubButton : public BasicButton
 {
 public:
     HomeSubButton(qreal width, qreal height, const QString &label);
+
+    Backdrop backdrop() const override;
 
 private:
     void buildAll(ButtonLooks &looks) const override;

@@ -24,7 +24,10 @@ constexpr int PacksInView = 3;
 constexpr qreal MatrixRowHeight = 80;
 constexpr qreal MatrixFirstRow = 240;
 
+// Clips whose content the table moves itself, if at all: the column heads go sideways with the grid, the row heads
+// up and down.
 constexpr ScrollerOptions ClipOnly{.noScroll = true};
+constexpr ScrollerOptions ClipOnlySideways{.direction = Qt::Horizontal, .noScroll = true};
 
 /// The k-th entry of a pack belongs to the k-th row.
 void addChecks(Sprite *column, const Pack &pack, QPointF first, qreal pitch, qreal scale)
@@ -163,7 +166,7 @@ PackTable::PackTable()
     cells->setMask(extent);
 
     Sprite *rowHeads = addRowHeads(benefits);
-    addChild(new Scroller(heads, viewportWidth(), 1226, ClipOnly), {0, -340});
+    addChild(new Scroller(heads, viewportWidth(), 1226, ClipOnlySideways), {0, -340});
     const qreal gridWidth = Globals::isLandscape() && packs.size() <= PacksInView ? 1260 : viewportWidth();
     auto *grid = addChild(new MultiScroller(cells, gridWidth, GridHeight));
     addShadows();

@@ -44,24 +44,31 @@ Sprite *savingsRows(const TableMetrics &metrics)
     // Both columns take the type that the longer text needs: amounts in won or rupees run long.
     const auto addColumns = [&](qreal y, const QStringList &texts, const char *face, qreal size, QRgb color,
                                 int lines = 1) {
+        qreal fitted = size;
         for (const QString &text : texts)
-            size = sizeToFit(text, face, size, metrics.columnWidth - 12, lines);
+            fitted = sizeToFit(text, face, fitted, metrics.columnWidth - 12, lines);
         qreal x = metrics.columnsX;
         for (const QString &text : texts) {
-            rows->addChild(
-                withMiddleAt(new MobileText(text, face, size, color, metrics.columnWidth, TextAlign::Center), {x, y}));
+            auto *label = new MobileText(text, face, fitted, color, metrics.columnWidth, TextAlign::Center);
+            rows->addChild(withMiddleAt(label->fittedFrom(size), {x, y}));
             x += metrics.columnWidth;
         }
     };
     const auto addLine = [&](qreal y, const QString &text) {
         const qreal size = std::max(24.0, sizeToFit(text, GillSans, 30, metrics.lineWidth));
-        rows->addChild(
-            withMiddleAt(new MobileText(text, GillSans, size, Palette::Body, metrics.lineWidth), {metrics.linesX, y}));
+        auto *label = new MobileText(text, GillSans, size, Palette::Body, metrics.lineWidth);
+        rows->addChild(withMiddleAt(label->fittedFrom(30), {metrics.linesX, y}));
     };
 
     const Figures &figures = CalculatorModel::figures();
     addColumns(RowY::Heads, {lang().peryear, lang().duringtheproductlife}, GillSansBold, 22, Palette::Body, 2);
-    addColumns(RowY::Money, {figures.money_1, figures.money_30}, GillSansBold, 46, Palette::Blue);
+    // Amounts take a second line for the currency where one line would need type too small to lead the table.
+    constexpr qreal MoneySize = 46;
+    const QStringList amounts{figures.money_1, figures.money_30};
+    const bool oneLine = std::ranges::all_of(amounts, [&](const QString &amount) {
+        return sizeToFit(amount, GillSansBold, MoneySize, metrics.columnWidth - 12) >= LegibleShare * MoneySize;
+    });
+    addColumns(RowY::Money, amounts, GillSansBold, MoneySize, Palette::Blue, oneLine ? 1 : 2);
     addColumns(RowY::Energy, {figures.saving_1, figures.saving_30}, GillSans, 32, Palette::Body);
     addColumns(RowY::Co2, {figures.co2_1, figures.co2_30}, GillSans, 32, Palette::Body);
     addLine(RowY::Car, lang().equivalentTo + ' ' + figures.car);
@@ -80,7 +87,8 @@ Sprite *comfortRow(const TableMetrics &metrics)
     const QString sentence = comfortSentence(CalculatorModel::figures().comfort_summer);
     const qreal size = std::max(sizeToFit(sentence, GillSans, 30, metrics.comfortWidth),
                                 sizeToFit(sentence, GillSans, 24, metrics.comfortWidth, 2));
-    auto *text = new MobileText(sentence, GillSans, size, Palette::Body, metrics.comfortWidth, TextAlign::Left, 2);
+    auto *text = (new MobileText(sentence, GillSans, size, Palette::Body, metrics.comfortWidth, TextAlign::Left, 2))
+                     ->fittedFrom(30);
     if (metrics.pictures == PictureSet::Phone)
         row->addChild(withMiddleAt(text, {metrics.linesX, 206}));
     else

@@ -30,5 +30,9 @@ void DetailView::addPhonePage(Sprite *page, qreal width, qreal backingWidth, qre
     Bitmap *panel = scaledPoolBmp("ParamBG", {100, 100, 440, 200}, 580, height, PictureSet::Phone);
     addChild(panel, {middle - 290, 160})->setTouchEnabled(false); // it reaches over the step bar
     page->setHitArea({0, 0, backingWidth, page->bounds().bottom() + margin});
-    addChild(new Scroller(page, width, Globals::appHeight() - 200), {middle - 244, 180});
+    // The window reaches a little left of the texts, whose accents and italics can stand out of a line's start.
+    constexpr qreal InkRoom = 4;
+    auto *content = new Sprite;
+    content->addChild(page, {InkRoom, 0});
+    addChild(new Scroller(content, width + InkRoom, Globals::appHeight() - 200), {middle - 244 - InkRoom, 180});
 }
