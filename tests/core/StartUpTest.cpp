@@ -11,6 +11,8 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <unistd.h>
 
@@ -20,6 +22,20 @@ QByteArray contents(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// Runs `statements` on the SQLite file at `path`, which they may create.
+void changeDatabase(const QString &path, const QStringList &statements)
+{
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", path);
+        database.setDatabaseName(path);
+        ASSERT_TRUE(database.open());
+        QSqlQuery query(database);
+        for (const QString &statement : statements)
+            ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
+    }
+    QSqlDatabase::removeDatabase(path);
 }
 
 TEST(ScreenMetrics, FollowResolutionAndDensity)
@@ -215,6 +231,34 @@ TEST(StartUp, ADamagedDatabaseIsCopiedAgainFromTheInstallation)
     }
 }
 
+TEST(StartUp, ADatabaseThatLacksWhatTheApplicationReadsIsCopiedAgain)
+{
+    AppDriver app(smallWorld());
+    const QString file = app.storagePath("myDB.db");
+    const QString original = app.installPath("myDB.db");
+    const auto change = [&](const QStringList &statements) { return [=] { changeDatabase(file, statements); }; };
+    const std::pair<std::function<void()>, const char *> damages[] = {
+        {change({"DROP TABLE COUNTRIES"}), "no such table: COUNTRIES"},
+        {change({"DROP TABLE TRANSLATIONS"}), "no such table: TRANSLATIONS"},
+        {change({"DELETE FROM COUNTRIES"}), "no row in COUNTRIES"},
+        {change({"ALTER TABLE COUNTRIES DROP COLUMN isRatr"}), "no such column: isRatr in COUNTRIES"},
+        {[&] {
+             QFile::remove(file);
+             changeDatabase(file, {"CREATE TABLE notes (line TEXT)", "INSERT INTO notes VALUES ('x')"});
+         },
+         "no such table: LANGUAGES"},
+    };
+    for (const auto &[damage, cause] : damages) {
+        app.stop();
+        damage();
+        const LogRecorder log;
+        app.start();
+        EXPECT_TRUE(app.has<HomeView>()) << cause;
+        EXPECT_EQ(contents(file), contents(original));
+        EXPECT_TRUE(log.has({file, cause, "copied again"})) << cause;
+    }
+}
+
 TEST(StartUp, AnUnusableDatabaseIsNamedOnScreenAndQuittingSaysSo)
 {
     AppDriver app(smallWorld());
@@ -236,7 +280,7 @@ TEST(StartUp, AnUnusableDatabaseIsNamedOnScreenAndQuittingSaysSo)
     writeTextFile(file, "");
     QFile::remove(original) ? createDatabase(original, "") : void();
     app.start();
-    EXPECT_TRUE(app.texts().join(' ').contains("holds no country"));
+    EXPECT_TRUE(app.texts().join(' ').contains("holds no row in COUNTRIES"));
 }
 
 TEST(Rotation, ATabletStartsLockedToLandscapeAndAPhoneNeverTurns)
