@@ -347,6 +347,54 @@ TEST_P(InstallerLocator, OnlyTheWebMailAndTheTelephoneReachTheSystem)
     }
 }
 
+TEST_P(InstallerLocator, AMailOrTelephoneLinkReachesTheSystemOnlyAsItsSafeParts)
+{
+    const StandInServer server;
+    AppDriver app(world(server));
+    LocatorPage page(app);
+    app.show(Screen::Dealers);
+    page.waitUntilLive();
+
+    const char *const Refused = nullptr;
+    const std::pair<const char *, const char *> links[] = {
+        {"mailto:?attach=/etc/passwd&body=x", Refused},
+        {"MAILTO:nobody?attach=/etc/passwd", Refused},
+        {"mailto:x?subject=hi%0D%0Abcc:evil%40x.org&body=secret", Refused},
+        {"mailto:info%40glazing.example%3Fattach%3D/etc/passwd", Refused},
+        {"mailto:info%40glazing.example,evil%40x.org", Refused},
+        {"mailto:info%40glazing.example%0Abcc:evil%40x.org", Refused},
+        {"mailto:victim%40example.org?attach=/etc/passwd", "mailto:victim@example.org"},
+        {"MailTo:info%40glazing.example?Subject=Quote&CC=evil%40x.org&bcc=evil%40x.org&to=evil%40x.org",
+         "mailto:info@glazing.example?subject=Quote"},
+        {"mailto:info%40glazing.example?subject=hi%0D%0Abcc:evil%40x.org&body=Hello",
+         "mailto:info@glazing.example?body=Hello"},
+        {"mailto:info%40glazing.example?body=a%26attach%3D/etc/passwd%23",
+         "mailto:info@glazing.example?body=a%26attach%3D%2Fetc%2Fpasswd%23"},
+        {"mailto:info%40glazing.example?body=one%E2%80%A8two&subject=a&subject=b",
+         "mailto:info@glazing.example?subject=a"},
+        {"tel:+32%209%20123%2045%2067", "tel:+32 9 123 45 67"},
+        {"tel:*%2306%23", Refused},
+        {"tel:+1555;ext=1", Refused},
+        {"tel:1234?body=x", Refused},
+        {"tel:%0A112", Refused},
+        {"index.php?tel:+1555%0Aabc", Refused},
+    };
+    const LogRecorder log;
+    for (const auto &[link, opened] : links) {
+        for (const char *move : {"location.href = '%1'", "window.open('%1')"}) {
+            page.evaluate(QString(move).arg(link));
+            page.evaluate("location.href = 'tel:1'"); // so that what the link led to has arrived
+            ASSERT_TRUE(waitUntil([&] { return app.device().openedUrls.contains("tel:1"); })) << link;
+            const QStringList expected = opened ? QStringList{opened, "tel:1"} : QStringList{"tel:1"};
+            EXPECT_EQ(std::exchange(app.device().openedUrls, {}), expected) << move << ' ' << link;
+        }
+    }
+    EXPECT_TRUE(log.has({"the header \"attach\"", "left out"}));
+    EXPECT_TRUE(log.has({"a mail link to \"nobody\"", "refused"}));
+    EXPECT_TRUE(log.has({"a telephone link to \"*#06#\"", "refused"}));
+    EXPECT_FALSE(app.has<ContactMail>());
+}
+
 TEST_P(InstallerLocator, APageThatDoesNotLoadLeadsBackWithAMessage)
 {
     auto server = std::make_unique<WebServer>();
