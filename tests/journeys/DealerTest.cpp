@@ -159,6 +159,18 @@ TEST_P(Mailing, SendsOneMailAtATime)
     EXPECT_EQ(QDir(gateway.mailFolder.path()).entryList(QDir::Files).size(), 1);
 }
 
+TEST_P(Mailing, AGatewayThatHangsUpGetsOneCallPerTap)
+{
+    gateway.handler = [](const auto &) { return WebServer::Answer{.hangsUp = true}; };
+    openAndType("jo@example.org");
+    for (int tap = 0; tap < 2; ++tap) {
+        send();
+        finishCalls();
+        EXPECT_EQ(gateway.requests.size(), 1) << "a call that failed is not sent again unasked";
+        ASSERT_TRUE(app.has<Share>());
+    }
+}
+
 TEST_P(Mailing, AnAnswerToAClosedPanelLeavesTheNextOneAlone)
 {
     gateway.handler = [this](const WebServer::Request &request) {
