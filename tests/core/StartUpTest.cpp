@@ -1,10 +1,12 @@
 #include "Images.h"
 #include "Images_smart.h"
 #include "Options.h"
+#include "mobile/app/component/button/Buttons.h"
 #include "mobile/app/view/StartupProblemView.h"
 #include "mobile/app/view/home/HomeView.h"
 #include "mobile/core/Globals.h"
 #include "mobile/core/compass/CompassAndroid.h"
+#include "mobile/core/text/MobileText.h"
 #include "support/Testing.h"
 #include "support/WebServer.h"
 
@@ -281,6 +283,38 @@ TEST(StartUp, AnUnusableDatabaseIsNamedOnScreenAndQuittingSaysSo)
     QFile::remove(original) ? createDatabase(original, "") : void();
     app.start();
     EXPECT_TRUE(app.texts().join(' ').contains("holds no row in COUNTRIES"));
+}
+
+TEST(StartUp, ALongProblemIsCutToTheScreenAndQuitAlwaysShows)
+{
+    const QTemporaryDir root;
+    QString storage = root.path();
+    while (storage.size() < 1655)
+        storage += '/' + QString(120, 'd');
+    ASSERT_TRUE(QDir().mkpath(storage));
+    const QString title = "PANE PILOT CANNOT START";
+    for (const Layout &layout : {AndroidTablet, IosTablet, AndroidPhone, IosPhone}) {
+        SCOPED_TRACE(layout.name().toStdString());
+        AppDriver app({.layout = layout, .database = "DROP TABLE LANGUAGES", .storage = storage});
+        ASSERT_TRUE(app.has<StartupProblemView>());
+        const QRectF screen(QPointF(), app.stage().size());
+        const auto onScreen = [&](const DisplayObject *object) {
+            const QRectF bounds = object->bounds();
+            return screen.contains(object->mapToStage(bounds.topLeft()))
+                && screen.contains(object->mapToStage(bounds.bottomRight()));
+        };
+        const QList<MobileText *> labels = app.findAll<MobileText>();
+        ASSERT_TRUE(std::ranges::any_of(labels, [&](const MobileText *label) {
+            return label->shownTexts() == QStringList(title) && onScreen(label);
+        }));
+        ASSERT_TRUE(std::ranges::any_of(labels, [&](const MobileText *label) {
+            const QString shown = label->shownTexts().value(0).remove('\n');
+            return shown.startsWith("The database " + root.path()) && shown.endsWith(QChar(0x2026)) && onScreen(label);
+        }));
+        EXPECT_TRUE(onScreen(app.find<ToggleButton>()));
+        app.tapText("Quit");
+        EXPECT_EQ(app.device().exitStatus, 1);
+    }
 }
 
 TEST(Rotation, ATabletStartsLockedToLandscapeAndAPhoneNeverTurns)
