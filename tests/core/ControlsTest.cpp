@@ -113,11 +113,15 @@ TEST(LongTexts, AFiveMegabyteTextIsCutAndItsScreenDrawnAtOnce)
         app.show(screen);
         app.grab();
         EXPECT_LT(drawing.elapsed(), 1000) << app.view().toStdString();
+        // The location screen's title lines stay above the map, each cut to one.
+        const bool inOneLine = screen == Screen::Location;
+        const auto isCut = [&](const QString &shown, const char *start) {
+            return shown.startsWith(start)
+                && (inOneLine ? shown.endsWith(QChar(0x2026)) : shown.size() == TextBlock::MaxLength);
+        };
         const QStringList texts = app.texts();
         for (const char *start : {"Choose", "xxx"}) {
-            EXPECT_TRUE(std::ranges::any_of(
-                texts,
-                [&](const QString &text) { return text.startsWith(start) && text.size() == TextBlock::MaxLength; }))
+            EXPECT_TRUE(std::ranges::any_of(texts, [&](const QString &text) { return isCut(text, start); }))
                 << start << " on " << app.view().toStdString();
         }
     }

@@ -324,42 +324,7 @@ TEST_P(InstallerLocator, APageMayRedirectAtFirstAndGetsItsValuesUnchanged)
     EXPECT_FALSE(app.has<ContactMail>());
 }
 
-TEST_P(InstallerLocator, OnlyTheWebMailAndTheTelephoneReachTheSystem)
-{
-    const StandInServer server;
-    AppDriver app(world(server));
-    LocatorPage page(app);
-    app.show(Screen::Dealers);
-    page.waitUntilLive();
-
-    const char *refused[] = {
-        "intent://scan/#Intent;scheme=zxing;package=com.example.scanner;end",
-        "content://com.example.contacts/people/1",
-        "ftp://files.example.org/price-list.pdf",
-        "file:///etc/passwd",
-        "javascript:alert(1)",
-        "data:text/html,x",
-        "sms:+15555550103",
-        "market://details?id=com.example.app",
-    };
-    // Each is followed by an address that does get through, so that the refusal has been made when it arrives.
-    const LogRecorder log;
-    for (const char *address : refused) {
-        for (const char *move : {"location.href = '%1'", "window.open('%1')"}) {
-            page.evaluate(QString(move).arg(address));
-            page.evaluate("location.href = 'tel:1'");
-            EXPECT_TRUE(opens(app, "tel:1")) << move << ' ' << address;
-        }
-    }
-    for (const char *scheme : {"intent", "content", "ftp"}) // the engine itself stops local files and scripts
-        EXPECT_TRUE(log.has({"refused", scheme})) << scheme;
-    for (const char *address : {"https://glazing.example/a", "http://glazing.example/b", "tel:+15555550104"}) {
-        page.evaluate(QString("window.open('%1')").arg(address));
-        EXPECT_TRUE(opens(app, address)) << address;
-    }
-}
-
-TEST_P(InstallerLocator, AMailOrTelephoneLinkReachesTheSystemOnlyAsItsSafeParts)
+TEST_P(InstallerLocator, OnlyTheWebAndTheSafePartsOfMailAndTelephoneLinksReachTheSystem)
 {
     const StandInServer server;
     AppDriver app(world(server));
@@ -369,6 +334,14 @@ TEST_P(InstallerLocator, AMailOrTelephoneLinkReachesTheSystemOnlyAsItsSafeParts)
 
     const char *const Refused = nullptr;
     const std::pair<const char *, const char *> links[] = {
+        {"intent://scan/#Intent;scheme=zxing;package=com.example.scanner;end", Refused},
+        {"content://com.example.contacts/people/1", Refused},
+        {"ftp://files.example.org/price-list.pdf", Refused},
+        {"file:///etc/passwd", Refused},
+        {"javascript:alert(1)", Refused},
+        {"data:text/html,x", Refused},
+        {"sms:+15555550103", Refused},
+        {"market://details?id=com.example.app", Refused},
         {"mailto:?attach=/etc/passwd&body=x", Refused},
         {"MAILTO:nobody?attach=/etc/passwd", Refused},
         {"mailto:x?subject=hi%0D%0Abcc:evil%40x.org&body=secret", Refused},
@@ -391,20 +364,27 @@ TEST_P(InstallerLocator, AMailOrTelephoneLinkReachesTheSystemOnlyAsItsSafeParts)
         {"tel:%0A112", Refused},
         {"index.php?tel:+1555%0Aabc", Refused},
     };
+    // Each is followed by an address that does get through, so that what the link led to has arrived.
     const LogRecorder log;
     for (const auto &[link, opened] : links) {
         for (const char *move : {"location.href = '%1'", "window.open('%1')"}) {
             page.evaluate(QString(move).arg(link));
-            page.evaluate("location.href = 'tel:1'"); // so that what the link led to has arrived
+            page.evaluate("location.href = 'tel:1'");
             ASSERT_TRUE(waitUntil([&] { return app.device().openedUrls.contains("tel:1"); })) << link;
             const QStringList expected = opened ? QStringList{opened, "tel:1"} : QStringList{"tel:1"};
             EXPECT_EQ(std::exchange(app.device().openedUrls, {}), expected) << move << ' ' << link;
         }
     }
+    for (const char *scheme : {"intent", "content", "ftp"}) // the engine itself stops local files and scripts
+        EXPECT_TRUE(log.has({"refused", scheme})) << scheme;
     EXPECT_TRUE(log.has({"the header \"attach\"", "left out"}));
     EXPECT_TRUE(log.has({"a mail link to \"nobody\"", "refused"}));
     EXPECT_TRUE(log.has({"a telephone link to \"*#06#\"", "refused"}));
     EXPECT_FALSE(app.has<ContactMail>());
+    for (const char *address : {"https://glazing.example/a", "http://glazing.example/b", "tel:+15555550104"}) {
+        page.evaluate(QString("window.open('%1')").arg(address));
+        EXPECT_TRUE(opens(app, address)) << address;
+    }
 }
 
 TEST_P(InstallerLocator, APageThatDoesNotLoadLeadsBackWithAMessage)

@@ -130,7 +130,7 @@ void DealersView::openOutside(const QUrl &link)
     const SystemLink safe = SystemLink::from(link);
     if (!safe.refused.isEmpty()) {
         qCWarning(lcApp).noquote() << "The installer page asked for" << safe.refused.join(", ")
-                                   << (safe.url.isEmpty() ? "and was refused" : "which was refused and left out");
+                                   << (safe.url.isEmpty() ? "and was refused" : "which was left out");
     }
     if (!safe.url.isEmpty())
         Device::instance()->openUrl(safe.url);

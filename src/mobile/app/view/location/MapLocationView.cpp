@@ -8,7 +8,7 @@
 #include "mobile/app/model/ApplicationModel.h"
 #include "mobile/app/view/Destinations.h"
 #include "mobile/core/Globals.h"
-#include "mobile/core/text/MobileText.h"
+#include "mobile/core/text/FittedText.h"
 #include "platform/display/Gestures.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Tween.h"
@@ -89,8 +89,14 @@ void MapLocationView::buildTitles()
 {
     Sprite *titles = m_centred->addChild(new Sprite, m_layout.titles);
     titles->setTouchEnabled(false);
-    titles->addChild(new MobileText(lang().chooseyour, Typeface::GillSansBold, 64, Palette::Blue, 880));
-    titles->addChild(new MobileText(secondTitleLine(), Typeface::GillSansBold, 74, Palette::Blue, 880), {0, 70});
+    // One line each, above the map; every language's title takes one.
+    const auto line = [](const QString &text, qreal size) {
+        constexpr qreal Width = 880;
+        return new MobileText(cutToLines(text, Typeface::GillSansBold, size, Width, 1), Typeface::GillSansBold, size,
+                              Palette::Blue, Width);
+    };
+    titles->addChild(line(lang().chooseyour, 64));
+    titles->addChild(line(secondTitleLine(), 74), {0, 70});
 }
 
 QString MapLocationView::secondTitleLine() const
