@@ -38,7 +38,7 @@ qreal sizeToFit(const QString &text, const QString &fontFamily, qreal size, qrea
 QString cutToLines(const QString &text, const QString &fontFamily, qreal size, qreal width, int lines)
 {
     const bool isLong = text.size() > TextBlock::MaxLength;
-    const QString held = isLong ? text.first(TextBlock::MaxLength - lines - 1) : text;
+    const QString held = isLong ? TextBlock::bounded(text).first(TextBlock::MaxLength - lines - 1) : text;
     const QStringList shown = MobileText::firstLines(held, fontFamily, size, width, lines + 1);
     if (shown.size() <= lines && !isLong)
         return text;
