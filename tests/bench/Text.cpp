@@ -4,10 +4,12 @@
 
 namespace {
 
-/// The time to fit a database text of 200,000 characters into two lines of a savings table, in milliseconds.
+/// The time to fit a damaged database text of five million characters into two lines of a savings table, in
+/// milliseconds. The label holds its first TextBlock::MaxLength characters, so this is the time of the longest text
+/// that any label fits.
 const Measure FitLongText("fit_long_text_ms", [] {
     const AppDriver app; // for the typefaces
-    const QString text = QString("Double glazing ").repeated(200'000 / 15);
+    const QString text = QString("Double glazing ").repeated(5'000'000 / 15);
     return millisecondsOf([&] { sizeToFit(text, Typeface::GillSans, 30, 300, 2); });
 });
 

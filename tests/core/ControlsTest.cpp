@@ -1,8 +1,13 @@
 #include "mobile/app/component/button/Buttons.h"
+#include "mobile/app/model/ApplicationModel.h"
 #include "mobile/core/text/FittedText.h"
 #include "mobile/core/text/InputText.h"
 #include "platform/display/NativeTextField.h"
 #include "support/Testing.h"
+
+#include <QElapsedTimer>
+
+#include <unistd.h>
 
 using testing::ElementsAre;
 
@@ -79,6 +84,54 @@ TEST_F(Controls, AFittedLabelTakesTheLargestTypeThatFits)
               "15 436 082");
     // A database text of any length is fitted in a few layouts, and what cannot fit takes half the size.
     EXPECT_EQ(sizeToFit(QString("Double glazing ").repeated(14'000), Typeface::GillSans, 30, 300, 2), 14);
+}
+
+double residentMegabytes()
+{
+    QFile statm("/proc/self/statm");
+    const QList<QByteArray> pages = statm.open(QIODevice::ReadOnly) ? statm.readAll().split(' ') : QList<QByteArray>();
+    return pages.value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+TEST(LongTexts, AFiveMegabyteTextIsCutAndItsScreenDrawnAtOnce)
+{
+    // Five million characters each, of words and of one endless word.
+    const char *words = "replace(hex(zeroblob(714286)), '00', 'Choose ')";
+    const char *letters = "replace(hex(zeroblob(5000000)), '00', 'x')";
+    AppSetup setup = smallWorld();
+    setup.database += QString(";INSERT INTO TRANSLATIONS VALUES (2, 'chooseyour', %1), (2, 'location', %2),"
+                              "(2, 'wizard', %1), (2, 'dealers', %2)")
+                          .arg(words, letters);
+    AppDriver app(setup);
+    const Screen screens[] = {Screen::Location, Screen::Home};
+    for (const Screen screen : screens) // in English first, so that their pictures are in memory
+        app.show(screen);
+
+    // The texts themselves take 40 MB in the language's table.
+    const LogRecorder log;
+    ApplicationModel::setCurrentLanguage(findById(ApplicationModel::languages(), 2));
+    settle();
+    const double before = residentMegabytes();
+    for (const Screen screen : screens) {
+        QElapsedTimer drawing;
+        drawing.start();
+        app.show(screen);
+        app.grab();
+        EXPECT_LT(drawing.elapsed(), 1000) << app.view().toStdString();
+        // The location screen's title lines stay above the map, each cut to one.
+        const bool inOneLine = screen == Screen::Location;
+        const auto isCut = [&](const QString &shown, const char *start) {
+            return shown.startsWith(start)
+                && (inOneLine ? shown.endsWith(QChar(0x2026)) : shown.size() == TextBlock::MaxLength);
+        };
+        const QStringList texts = app.texts();
+        for (const char *start : {"Choose", "xxx"}) {
+            EXPECT_TRUE(std::ranges::any_of(texts, [&](const QString &text) { return isCut(text, start); }))
+                << start << " on " << app.view().toStdString();
+        }
+    }
+    EXPECT_LT(residentMegabytes() - before, 50);
+    EXPECT_TRUE(log.has({"5000000 characters is cut to 1000"}));
 }
 
 TEST(Typefaces, OnlyTheHouseFaceIsReplacedByLanguage)

@@ -1,16 +1,20 @@
 #include "Images.h"
 #include "Images_smart.h"
 #include "Options.h"
+#include "mobile/app/component/button/Buttons.h"
 #include "mobile/app/view/StartupProblemView.h"
 #include "mobile/app/view/home/HomeView.h"
 #include "mobile/core/Globals.h"
 #include "mobile/core/compass/CompassAndroid.h"
+#include "mobile/core/text/MobileText.h"
 #include "support/Testing.h"
 #include "support/WebServer.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <unistd.h>
 
@@ -20,6 +24,20 @@ QByteArray contents(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// Runs `statements` on the SQLite file at `path`, which they may create.
+void changeDatabase(const QString &path, const QStringList &statements)
+{
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", path);
+        database.setDatabaseName(path);
+        ASSERT_TRUE(database.open());
+        QSqlQuery query(database);
+        for (const QString &statement : statements)
+            ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
+    }
+    QSqlDatabase::removeDatabase(path);
 }
 
 TEST(ScreenMetrics, FollowResolutionAndDensity)
@@ -215,6 +233,34 @@ TEST(StartUp, ADamagedDatabaseIsCopiedAgainFromTheInstallation)
     }
 }
 
+TEST(StartUp, ADatabaseThatLacksWhatTheApplicationReadsIsCopiedAgain)
+{
+    AppDriver app(smallWorld());
+    const QString file = app.storagePath("myDB.db");
+    const QString original = app.installPath("myDB.db");
+    const auto change = [&](const QStringList &statements) { return [=] { changeDatabase(file, statements); }; };
+    const std::pair<std::function<void()>, const char *> damages[] = {
+        {change({"DROP TABLE COUNTRIES"}), "no such table: COUNTRIES"},
+        {change({"DROP TABLE TRANSLATIONS"}), "no such table: TRANSLATIONS"},
+        {change({"DELETE FROM COUNTRIES"}), "no row in COUNTRIES"},
+        {change({"ALTER TABLE COUNTRIES DROP COLUMN isRatr"}), "no such column: isRatr in COUNTRIES"},
+        {[&] {
+             QFile::remove(file);
+             changeDatabase(file, {"CREATE TABLE notes (line TEXT)", "INSERT INTO notes VALUES ('x')"});
+         },
+         "no such table: LANGUAGES"},
+    };
+    for (const auto &[damage, cause] : damages) {
+        app.stop();
+        damage();
+        const LogRecorder log;
+        app.start();
+        EXPECT_TRUE(app.has<HomeView>()) << cause;
+        EXPECT_EQ(contents(file), contents(original));
+        EXPECT_TRUE(log.has({file, cause, "copied again"})) << cause;
+    }
+}
+
 TEST(StartUp, AnUnusableDatabaseIsNamedOnScreenAndQuittingSaysSo)
 {
     AppDriver app(smallWorld());
@@ -236,7 +282,39 @@ TEST(StartUp, AnUnusableDatabaseIsNamedOnScreenAndQuittingSaysSo)
     writeTextFile(file, "");
     QFile::remove(original) ? createDatabase(original, "") : void();
     app.start();
-    EXPECT_TRUE(app.texts().join(' ').contains("holds no country"));
+    EXPECT_TRUE(app.texts().join(' ').contains("holds no row in COUNTRIES"));
+}
+
+TEST(StartUp, ALongProblemIsCutToTheScreenAndQuitAlwaysShows)
+{
+    const QTemporaryDir root;
+    QString storage = root.path();
+    while (storage.size() < 1655)
+        storage += '/' + QString(120, 'd');
+    ASSERT_TRUE(QDir().mkpath(storage));
+    const QString title = "PANE PILOT CANNOT START";
+    for (const Layout &layout : {AndroidTablet, IosTablet, AndroidPhone, IosPhone}) {
+        SCOPED_TRACE(layout.name().toStdString());
+        AppDriver app({.layout = layout, .database = "DROP TABLE LANGUAGES", .storage = storage});
+        ASSERT_TRUE(app.has<StartupProblemView>());
+        const QRectF screen(QPointF(), app.stage().size());
+        const auto onScreen = [&](const DisplayObject *object) {
+            const QRectF bounds = object->bounds();
+            return screen.contains(object->mapToStage(bounds.topLeft()))
+                && screen.contains(object->mapToStage(bounds.bottomRight()));
+        };
+        const QList<MobileText *> labels = app.findAll<MobileText>();
+        ASSERT_TRUE(std::ranges::any_of(labels, [&](const MobileText *label) {
+            return label->shownTexts() == QStringList(title) && onScreen(label);
+        }));
+        ASSERT_TRUE(std::ranges::any_of(labels, [&](const MobileText *label) {
+            const QString shown = label->shownTexts().value(0).remove('\n');
+            return shown.startsWith("The database " + root.path()) && shown.endsWith(QChar(0x2026)) && onScreen(label);
+        }));
+        EXPECT_TRUE(onScreen(app.find<ToggleButton>()));
+        app.tapText("Quit");
+        EXPECT_EQ(app.device().exitStatus, 1);
+    }
 }
 
 TEST(Rotation, ATabletStartsLockedToLandscapeAndAPhoneNeverTurns)

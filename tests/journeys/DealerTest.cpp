@@ -159,6 +159,18 @@ TEST_P(Mailing, SendsOneMailAtATime)
     EXPECT_EQ(QDir(gateway.mailFolder.path()).entryList(QDir::Files).size(), 1);
 }
 
+TEST_P(Mailing, AGatewayThatHangsUpGetsOneCallPerTap)
+{
+    gateway.handler = [](const auto &) { return WebServer::Answer{.hangsUp = true}; };
+    openAndType("jo@example.org");
+    for (int tap = 0; tap < 2; ++tap) {
+        send();
+        finishCalls();
+        EXPECT_EQ(gateway.requests.size(), 1) << "a call that failed is not sent again unasked";
+        ASSERT_TRUE(app.has<Share>());
+    }
+}
+
 TEST_P(Mailing, AnAnswerToAClosedPanelLeavesTheNextOneAlone)
 {
     gateway.handler = [this](const WebServer::Request &request) {
@@ -312,7 +324,7 @@ TEST_P(InstallerLocator, APageMayRedirectAtFirstAndGetsItsValuesUnchanged)
     EXPECT_FALSE(app.has<ContactMail>());
 }
 
-TEST_P(InstallerLocator, OnlyTheWebMailAndTheTelephoneReachTheSystem)
+TEST_P(InstallerLocator, OnlyTheWebAndTheSafePartsOfMailAndTelephoneLinksReachTheSystem)
 {
     const StandInServer server;
     AppDriver app(world(server));
@@ -320,27 +332,55 @@ TEST_P(InstallerLocator, OnlyTheWebMailAndTheTelephoneReachTheSystem)
     app.show(Screen::Dealers);
     page.waitUntilLive();
 
-    const char *refused[] = {
-        "intent://scan/#Intent;scheme=zxing;package=com.example.scanner;end",
-        "content://com.example.contacts/people/1",
-        "ftp://files.example.org/price-list.pdf",
-        "file:///etc/passwd",
-        "javascript:alert(1)",
-        "data:text/html,x",
-        "sms:+15555550103",
-        "market://details?id=com.example.app",
+    const char *const Refused = nullptr;
+    const std::pair<const char *, const char *> links[] = {
+        {"intent://scan/#Intent;scheme=zxing;package=com.example.scanner;end", Refused},
+        {"content://com.example.contacts/people/1", Refused},
+        {"ftp://files.example.org/price-list.pdf", Refused},
+        {"file:///etc/passwd", Refused},
+        {"javascript:alert(1)", Refused},
+        {"data:text/html,x", Refused},
+        {"sms:+15555550103", Refused},
+        {"market://details?id=com.example.app", Refused},
+        {"mailto:?attach=/etc/passwd&body=x", Refused},
+        {"MAILTO:nobody?attach=/etc/passwd", Refused},
+        {"mailto:x?subject=hi%0D%0Abcc:evil%40x.org&body=secret", Refused},
+        {"mailto:info%40glazing.example%3Fattach%3D/etc/passwd", Refused},
+        {"mailto:info%40glazing.example,evil%40x.org", Refused},
+        {"mailto:info%40glazing.example%0Abcc:evil%40x.org", Refused},
+        {"mailto:victim%40example.org?attach=/etc/passwd", "mailto:victim@example.org"},
+        {"MailTo:info%40glazing.example?Subject=Quote&CC=evil%40x.org&bcc=evil%40x.org&to=evil%40x.org",
+         "mailto:info@glazing.example?subject=Quote"},
+        {"mailto:info%40glazing.example?subject=hi%0D%0Abcc:evil%40x.org&body=Hello",
+         "mailto:info@glazing.example?body=Hello"},
+        {"mailto:info%40glazing.example?body=a%26attach%3D/etc/passwd%23",
+         "mailto:info@glazing.example?body=a%26attach%3D%2Fetc%2Fpasswd%23"},
+        {"mailto:info%40glazing.example?body=one%E2%80%A8two&subject=a&subject=b",
+         "mailto:info@glazing.example?subject=a"},
+        {"tel:+32%209%20123%2045%2067", "tel:+32 9 123 45 67"},
+        {"tel:*%2306%23", Refused},
+        {"tel:+1555;ext=1", Refused},
+        {"tel:1234?body=x", Refused},
+        {"tel:%0A112", Refused},
+        {"index.php?tel:+1555%0Aabc", Refused},
     };
-    // Each is followed by an address that does get through, so that the refusal has been made when it arrives.
+    // Each is followed by an address that does get through, so that what the link led to has arrived.
     const LogRecorder log;
-    for (const char *address : refused) {
+    for (const auto &[link, opened] : links) {
         for (const char *move : {"location.href = '%1'", "window.open('%1')"}) {
-            page.evaluate(QString(move).arg(address));
+            page.evaluate(QString(move).arg(link));
             page.evaluate("location.href = 'tel:1'");
-            EXPECT_TRUE(opens(app, "tel:1")) << move << ' ' << address;
+            ASSERT_TRUE(waitUntil([&] { return app.device().openedUrls.contains("tel:1"); })) << link;
+            const QStringList expected = opened ? QStringList{opened, "tel:1"} : QStringList{"tel:1"};
+            EXPECT_EQ(std::exchange(app.device().openedUrls, {}), expected) << move << ' ' << link;
         }
     }
     for (const char *scheme : {"intent", "content", "ftp"}) // the engine itself stops local files and scripts
         EXPECT_TRUE(log.has({"refused", scheme})) << scheme;
+    EXPECT_TRUE(log.has({"the header \"attach\"", "left out"}));
+    EXPECT_TRUE(log.has({"a mail link to \"nobody\"", "refused"}));
+    EXPECT_TRUE(log.has({"a telephone link to \"*#06#\"", "refused"}));
+    EXPECT_FALSE(app.has<ContactMail>());
     for (const char *address : {"https://glazing.example/a", "http://glazing.example/b", "tel:+15555550104"}) {
         page.evaluate(QString("window.open('%1')").arg(address));
         EXPECT_TRUE(opens(app, address)) << address;

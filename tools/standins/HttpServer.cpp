@@ -27,6 +27,8 @@ void HttpServer::read(QTcpSocket *socket)
     const std::optional<Answer> reply = answer({QUrl::fromEncoded(received.split(' ').value(1)), body});
     if (!reply)
         return;
+    if (reply->hangsUp)
+        return socket->disconnectFromHost();
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply->status) + " Status\r\nConnection: close\r\n";
     if (!reply->contentType.isEmpty())
         head += "Content-Type: " + reply->contentType + "\r\n";

@@ -19,6 +19,7 @@ public:
         int status = 200;
         QByteArray body;
         QByteArray contentType = {};
+        bool hangsUp = false; ///< the connection is closed without a word
     };
 
     /// Port 0 stands for any free one.

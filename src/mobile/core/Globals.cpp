@@ -83,14 +83,14 @@ QString Globals::checkDatabase() const
 {
     const Device *device = Device::instance();
     const QString copy = device->storagePath(m_dbPath);
-    const QString copyProblem = SqlEngine::problemWith(copy);
+    const QString copyProblem = SqlEngine::instance()->problemWith(copy);
     if (copyProblem.isEmpty())
         return {};
     const QString unusable = QString("The database %1 cannot be used: %2.").arg(copy, copyProblem);
     const QString original = device->installPath(m_dbPath);
     if (QFileInfo(original) == QFileInfo(copy))
         return unusable;
-    if (const QString problem = SqlEngine::problemWith(original); !problem.isEmpty())
+    if (const QString problem = SqlEngine::instance()->problemWith(original); !problem.isEmpty())
         return unusable + QString(" Nor can the installation's, %1: %2.").arg(original, problem);
     qCWarning(lcApp).noquote() << "The database" << copy << "cannot be used (" + copyProblem + ");"
                                << "it is copied again from the installation";

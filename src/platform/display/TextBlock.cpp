@@ -1,5 +1,7 @@
 #include "platform/display/TextBlock.h"
 
+#include "platform/base/Logging.h"
+
 #include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
@@ -33,7 +35,7 @@ void breakLines(QTextLayout &layout, qreal width, std::optional<int> maxLines = 
 
 QString withLineSeparators(const QString &text)
 {
-    return QString(text).replace('\n', QChar::LineSeparator);
+    return TextBlock::bounded(text).replace('\n', QChar::LineSeparator);
 }
 
 } // namespace
@@ -46,7 +48,8 @@ TextBlock::TextBlock(const QString &text, const QFont &font, const QColor &color
     if (text.isEmpty())
         return;
 
-    QTextLayout layout(withLineSeparators(text), font);
+    const QString shown = bounded(text);
+    QTextLayout layout(withLineSeparators(shown), font);
     breakLines(layout, textWidth);
 
     qreal baseline = 0;
@@ -55,7 +58,7 @@ TextBlock::TextBlock(const QString &text, const QFont &font, const QColor &color
         const qreal x = alignedX(align, textWidth - line.naturalTextWidth());
         baseline += m_lineHeight + lineGap;
         m_lines.append(
-            {text.mid(line.textStart(), line.textLength()), {x, baseline - line.ascent()}, line.glyphRuns()});
+            {shown.mid(line.textStart(), line.textLength()), {x, baseline - line.ascent()}, line.glyphRuns()});
         m_bounds |= QRectF(x, baseline - AscentShare * m_lineHeight, line.naturalTextWidth(), m_lineHeight);
     }
     redraw();
@@ -74,6 +77,20 @@ QStringList TextBlock::firstLines(const QString &text, const QFont &font, qreal 
     for (int i = 0; i < layout.lineCount(); ++i)
         texts << text.mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
     return texts;
+}
+
+// The text itself is not logged: a label may show what the user typed.
+QString TextBlock::bounded(const QString &text)
+{
+    if (text.size() <= MaxLength)
+        return text;
+    constexpr qsizetype MostLogged = 100;
+    static QSet<size_t> logged;
+    if (const size_t hash = qHash(text); logged.size() < MostLogged && !logged.contains(hash)) {
+        logged.insert(hash);
+        qCWarning(lcApp) << "A text of" << text.size() << "characters is cut to" << MaxLength << "for a label";
+    }
+    return text.first(text[MaxLength - 1].isHighSurrogate() ? MaxLength - 1 : MaxLength);
 }
 
 QStringList TextBlock::lineTexts() const

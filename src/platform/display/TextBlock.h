@@ -11,6 +11,10 @@ enum class TextAlign { Left, Center, Right };
 class TextBlock : public Drawing
 {
 public:
+    /// The longest text that a block holds, five times the longest that any screen shows. A longer one is cut
+    /// there, and that is logged once, so that a damaged text costs neither memory nor time.
+    static constexpr qsizetype MaxLength = 1000;
+
     /// Each line's baseline lies one line height and one `lineGap` below the one before, or the origin.
     TextBlock(const QString &text, const QFont &font, const QColor &color, qreal textWidth, TextAlign align,
               qreal lineGap);
@@ -25,6 +29,8 @@ public:
     QList<QPainterPath> glyphOutlines() const;
     /// The texts of the first `count` lines that such a block would have, without laying out the rest.
     static QStringList firstLines(const QString &text, const QFont &font, qreal textWidth, int count);
+    /// `text`, cut at MaxLength.
+    static QString bounded(const QString &text);
 
 protected:
     void dropLines();

@@ -9,6 +9,35 @@ namespace {
 
 constexpr qint64 LargestAnswer = 8 << 20;
 
+/// A body that can be read once. Where the connection closes before an answer, the network layer would send
+/// a body that it can read again a second time; with this one it reports the failure instead.
+class OnceReadBody : public QIODevice
+{
+public:
+    explicit OnceReadBody(const QByteArray &body)
+        : m_body(body)
+    {
+        open(ReadOnly);
+    }
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_body.size() - m_read + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char *data, qint64 most) override
+    {
+        const qint64 count = std::min(most, m_body.size() - m_read);
+        std::copy_n(m_body.constData() + m_read, count, data);
+        m_read += count;
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    const QByteArray m_body;
+    qint64 m_read = 0;
+};
+
 /// Without the query, which may hold a position. QNetworkReply::errorString() would repeat it.
 QString loggable(const QUrl &url)
 {
@@ -26,7 +55,14 @@ void Http::post(const QUrl &url, const QByteArray &contentType, const QByteArray
 {
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
-    instance()->start(url, reply, [&](QNetworkAccessManager &manager) { return manager.post(request, body); });
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    instance()->start(url, reply, [&](QNetworkAccessManager &manager) {
+        auto *once = new OnceReadBody(body);
+        QNetworkReply *transfer = manager.post(request, once);
+        once->setParent(transfer);
+        return transfer;
+    });
 }
 
 QString Http::query(const QList<std::pair<QString, QString>> &items)

@@ -20,6 +20,7 @@ public:
     static constexpr Milliseconds Timeout = 15s;
 
     static void get(const QUrl &url, const Reply &reply = {});
+    /// The body is sent once: a call that fails, however early, is not made again unasked.
     static void post(const QUrl &url, const QByteArray &contentType, const QByteArray &body, const Reply &reply);
 
     /// "name=value&..." with everything but unreserved characters and commas percent-encoded.

@@ -66,7 +66,7 @@ SqlEngine::~SqlEngine()
     m_worker.waitForDone();
 }
 
-QString SqlEngine::problemWith(const QString &file)
+QString SqlEngine::problemWith(const QString &file) const
 {
     if (!QFileInfo(file).isFile())
         return "it is missing";
@@ -78,7 +78,19 @@ QString SqlEngine::problemWith(const QString &file)
         return verdict;
     // SQLite takes an empty file for an empty database.
     const Outcome tables = run({file, "SELECT count(*) AS tables FROM sqlite_master"}, "check");
-    return tables.rows && tables.rows->value(0).value("tables").toInt() > 0 ? QString() : "it holds no table";
+    if (!tables.rows || tables.rows->value(0).value("tables").toInt() == 0)
+        return "it holds no table";
+    // A sound file may still lack a table or a column that a later statement names, and the screens would wait
+    // for its answer forever.
+    for (const Table &table : m_expected) {
+        const QString sql = QString("SELECT %1 FROM %2 LIMIT 1").arg(table.columns, table.name);
+        const Outcome rows = run({file, sql}, "check");
+        if (!rows.rows)
+            return rows.error.contains(table.name) ? rows.error : rows.error + " in " + table.name;
+        if (table.needsRows && rows.rows->isEmpty())
+            return "it holds no row in " + table.name;
+    }
+    return {};
 }
 
 void SqlEngine::execute(const Statement &statement, const Reply &reply)

@@ -24,12 +24,22 @@ public:
     };
     /// The rows, or none when the statement failed.
     using Reply = Callback<const std::optional<Rows> &>;
+    /// A table that the application reads, the columns that it names, and whether it is of use without rows.
+    struct Table
+    {
+        QString name;
+        QString columns; ///< as a statement names them, "id, name"
+        bool needsRows = false;
+    };
 
     SqlEngine();
     ~SqlEngine() override;
 
-    /// Why the SQLite file cannot be read whole, on the calling thread; the empty text when it can.
-    static QString problemWith(const QString &file);
+    /// Why the SQLite file cannot be read whole or lacks what expect() named, on the calling thread; the empty
+    /// text when it can be used.
+    QString problemWith(const QString &file) const;
+    /// What a file needs for problemWith() to find none.
+    void expect(QList<Table> tables) { m_expected = std::move(tables); }
 
     /// Virtual so that a test can hold answers back and reorder them.
     virtual void execute(const Statement &statement, const Reply &reply);
@@ -41,4 +51,5 @@ signals:
 private:
     QThreadPool m_worker;
     int m_running = 0;
+    QList<Table> m_expected;
 };

@@ -5,10 +5,12 @@
 
 namespace {
 
+const QString CountryColumns = "id, name, country_code, hasTripleDoubleOption, hasAllGlassEqualOption, "
+                               "hasHouseTypeOption, hasAircoOption, valuta, conversion, type, pack_id, x, y, "
+                               "dbSolution1, dbSolution2, dbSolution3, isRatr";
+
 const QString SelectLanguages = "SELECT id, name, code FROM LANGUAGES ";
-const QString SelectCountries = "SELECT id, name, country_code, hasTripleDoubleOption, hasAllGlassEqualOption, "
-                                "hasHouseTypeOption, hasAircoOption, valuta, conversion, type, pack_id, x, y, "
-                                "dbSolution1, dbSolution2, dbSolution3, isRatr FROM COUNTRIES ";
+const QString SelectCountries = "SELECT " + CountryColumns + " FROM COUNTRIES ";
 const QString SelectRegions = "SELECT R.id AS id, R.name AS name, region_code, nrv_region_id, n_size, e_size, "
                               "s_size, w_size, s_id FROM REGIONS R LEFT JOIN NRV_REGIONS C ON R.nrv_region_id = C.id ";
 const QString SelectCities = "SELECT id, name FROM CITIES ";
@@ -56,6 +58,40 @@ struct DataModel::ResultQuery
     bool withCooling = false;
     bool byProduct = false;
 };
+
+// Every column that a statement below names, its filters and orders included. Without a country nothing can be
+// shown; every other table may be empty.
+DataModel::DataModel()
+{
+    SqlEngine::instance()->expect({
+        {"LANGUAGES", "id, name, code"},
+        {"TRANSLATIONS", "rowid, language_id, key, value"},
+        {"COUNTRIES", CountryColumns + ", _name", true},
+        {"REGIONS", "id, name, _name, region_code, nrv_region_id, country_id"},
+        {"NRV_REGIONS", "id, n_size, e_size, s_size, w_size, s_id"},
+        {"CITIES", "id, name, _name, region_id"},
+        {"HOUSE_TYPES", "id, name, size, country_id"},
+        {"DBSOLUTIONS", "id, name, url, ratr, rw, thickness"},
+        {"BENEFITS", "rowid, id, name, experience, app"},
+        {"COUNTRYBENEFITS", "rowid, id, country_id, benefit_id, position"},
+        {"PACKS",
+         "id, name, value, country_id, nrv_region_id, lang_id, description_EN, description_LANG, "
+         "description_LANG2"},
+        {"PACKBENEFITS", "rowid, id, pack_id, benefit_id, value, weight"},
+        {"QUESTIONS",
+         "id, country_id, benefit_id, selector_type, question_1, question_2, answer_1, answer_2, "
+         "answer_3, answer_4, value"},
+        {"HEATING_SETTINGS_COUNTRY",
+         "id, heating_id, country_id, price, emmission, conversion, heating_yield, "
+         "cooling_yield, price_coefficient"},
+        {"PRODUCTS", "id, name, color, url, window_type_id, power"},
+        {"RESULTS",
+         "nrv_region_id, orientation_id, size_id, summer_id, winter_id, pack, color, product_id, "
+         "product_id_2, product_id_3, sgu_heating, dgu_heating, sgu_cooling, dgu_cooling, "
+         "summer_comfort_sgu, summer_comfort_dgu, nrv_heating, nrv_heating_2, nrv_heating_3, "
+         "nrv_cooling, summer_comfort_nrv_dgutgu, summer_comfort_nrv_dgu, summer_comfort_nrv_3"},
+    });
+}
 
 void DataModel::run(const RowsCallback &callback, const QString &sql, const QVariantHash &parameters)
 {

@@ -26,6 +26,9 @@ public:
         quint32 equalGlassLevel = 0; ///< 2 or 3 in the second pass, else 0
     };
 
+    /// Tells the database engine what the queries below read, so that start-up finds a copy that lacks any of it.
+    DataModel();
+
     static DataModel *db() { return instance(); }
 
     void getLanguages(const RowsCallback &callback);

@@ -2,7 +2,8 @@
 
 #include "mobile/app/component/Palette.h"
 #include "mobile/app/component/button/Buttons.h"
-#include "mobile/core/text/MobileText.h"
+#include "mobile/core/Globals.h"
+#include "mobile/core/text/FittedText.h"
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
 
@@ -18,11 +19,21 @@ void quitAfterFailure()
 
 } // namespace
 
+// The panel always fits on the screen, so that its title and Quit show however long the message is. The log has the
+// whole message.
 StartupProblemView::StartupProblemView(const QString &problem)
 {
-    const auto *text =
-        addChild(new MobileText(problem, Typeface::GillSans, 26, Palette::Body, 520, TextAlign::Center, 8), {40, 80});
-    const qreal height = 240 + text->height();
+    constexpr qreal TextSize = 26;
+    constexpr int LineGap = 8;
+    constexpr qreal TextWidth = 520;
+    constexpr qreal AroundText = 240;  // the title above it, Quit below it
+    constexpr qreal ScreenMargin = 60; // above the title's tab and below the panel
+    const int lines = std::max(1, int((Globals::appHeight() - AroundText - 2 * ScreenMargin) / (TextSize + LineGap)));
+    const QString shown = cutToLines(problem, Typeface::GillSans, TextSize, TextWidth, lines);
+    const auto *text = addChild(
+        new MobileText(shown, Typeface::GillSans, TextSize, Palette::Body, TextWidth, TextAlign::Center, LineGap),
+        {40, 80});
+    const qreal height = AroundText + text->height();
     buildPanel("Pane Pilot cannot start", height);
     onTap(addChild(new ToggleButton(290, 82, "Quit"), {155, height - 110}), quitAfterFailure);
     Stage::instance()->setHandlesBackKey(true); // the Back key leaves as Quit does

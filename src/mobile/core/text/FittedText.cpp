@@ -48,6 +48,28 @@ qreal sizeToFit(const QString &text, const QString &fontFamily, qreal size, qrea
     return sizeAt(fitting);
 }
 
+// A text longer than a label holds is cut even where what it holds would fit, and early enough for the line breaks
+// and the ellipsis to be held as well.
+QString cutToLines(const QString &text, const QString &fontFamily, qreal size, qreal width, int lines)
+{
+    const bool isLong = text.size() > TextBlock::MaxLength;
+    const QString held = isLong ? TextBlock::bounded(text).first(TextBlock::MaxLength - lines - 1) : text;
+    const QStringList shown = MobileText::firstLines(held, fontFamily, size, width, lines + 1);
+    if (shown.size() <= lines && !isLong)
+        return text;
+    const QChar Ellipsis(0x2026);
+    const auto oneLine = [&](const QString &line) {
+        return MobileText::firstLines(line, fontFamily, size, width, 2).size() == 1;
+    };
+    const qsizetype kept = std::min(qsizetype(lines), shown.size());
+    QString last = shown.value(kept - 1).trimmed();
+    while (!last.isEmpty() && !oneLine(last + Ellipsis))
+        last.chop(last.back().isLowSurrogate() ? 2 : 1);
+    // The lines are kept as they were broken, so that the cut one stays last.
+    QStringList result = shown.mid(0, kept - 1);
+    return (result << last.trimmed() + Ellipsis).join('\n');
+}
+
 MobileText *fittedText(const QString &text, const QString &fontFamily, qreal size, QRgb color, qreal width,
                        TextAlign align, int lines)
 {

@@ -10,6 +10,9 @@ inline constexpr qreal LegibleShare = 0.7;
 /// and no word, nor a number grouped by blanks, is broken.
 qreal sizeToFit(const QString &text, const QString &fontFamily, qreal size, qreal width, int lines = 1);
 
+/// `text` as it shows in at most `lines` lines of `width`: whole, or cut with an ellipsis at the end of the last.
+QString cutToLines(const QString &text, const QString &fontFamily, qreal size, qreal width, int lines);
+
 /// A label in that type.
 MobileText *fittedText(const QString &text, const QString &fontFamily, qreal size, QRgb color, qreal width,
                        TextAlign align = TextAlign::Left, int lines = 1);

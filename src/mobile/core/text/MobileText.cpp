@@ -20,7 +20,8 @@ std::function<quint32()> languageSource;
 QFont currentFont(const QString &fontFamily, qreal size, const QString &text)
 {
     const quint32 languageId = languageSource ? languageSource() : 0;
-    return Typeface::font(MobileText::typefaceFor(fontFamily, languageId), size, text);
+    const QStringView shown = QStringView(text).first(std::min(text.size(), TextBlock::MaxLength));
+    return Typeface::font(MobileText::typefaceFor(fontFamily, languageId), size, shown);
 }
 
 } // namespace

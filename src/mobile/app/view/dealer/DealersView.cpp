@@ -11,15 +11,13 @@
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
 #include "platform/net/Http.h"
+#include "platform/web/SystemLink.h"
 #include "platform/web/WebView.h"
 
 namespace {
 
 constexpr Milliseconds PauseBeforeMap = 2s;
 constexpr char TelephoneMarker[] = "index.php?tel:";
-/// What the page may hand to the system: the web, mail and the telephone. Anything else could open local files,
-/// run code or start another application.
-const QStringList SystemSchemes{"http", "https", "mailto", "tel"};
 
 QUrl locatorUrl(const QString &page = {})
 {
@@ -120,12 +118,22 @@ void DealersView::follow(const QUrl &link)
     else if (address.contains("back"))
         goBack();
     else if (address.contains(TelephoneMarker))
-        Device::instance()->openUrl(QUrl("tel:" + address.section(TelephoneMarker, 1)));
-    else if (SystemSchemes.contains(link.scheme()))
-        Device::instance()->openUrl(link);
+        openOutside(QUrl("tel:" + address.section(TelephoneMarker, 1)));
     else
-        qCWarning(lcApp).noquote() << "The installer page asked for an address of the kind" << link.scheme()
-                                   << "and was refused";
+        openOutside(link);
+}
+
+// Only the web, mail and the telephone: anything else could open local files, run code or start another
+// application, and a mail link could attach a file.
+void DealersView::openOutside(const QUrl &link)
+{
+    const SystemLink safe = SystemLink::from(link);
+    if (!safe.refused.isEmpty()) {
+        qCWarning(lcApp).noquote() << "The installer page asked for" << safe.refused.join(", ")
+                                   << (safe.url.isEmpty() ? "and was refused" : "which was left out");
+    }
+    if (!safe.url.isEmpty())
+        Device::instance()->openUrl(safe.url);
 }
 
 // The web view lies above everything, so a picture of it stands in while the panel is open.

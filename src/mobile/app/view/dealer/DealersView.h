@@ -33,6 +33,7 @@ private:
     void pageLoaded();
     void showMap();
     void follow(const QUrl &link);
+    void openOutside(const QUrl &link);
     void openContactPanel(const QString &link);
     void goBack();
     void giveUp();

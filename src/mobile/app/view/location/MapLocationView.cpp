@@ -8,7 +8,7 @@
 #include "mobile/app/model/ApplicationModel.h"
 #include "mobile/app/view/Destinations.h"
 #include "mobile/core/Globals.h"
-#include "mobile/core/text/MobileText.h"
+#include "mobile/core/text/FittedText.h"
 #include "platform/display/Gestures.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Tween.h"
@@ -89,12 +89,16 @@ void MapLocationView::buildTitles()
 {
     Sprite *titles = m_centred->addChild(new Sprite, m_layout.titles);
     titles->setTouchEnabled(false);
-    titles->addChild(new MobileText(lang().chooseyour, Typeface::GillSansBold, 64, Palette::Blue, 880));
-    // The second line runs on the first's phrase; a language whose first line asks for another form names it.
+    // One line each, above the map; every language's title takes one. The second runs on the first's phrase, and a
+    // language whose first line asks for another form names it.
+    const auto line = [](const QString &text, qreal size) {
+        constexpr qreal Width = 880;
+        return new MobileText(cutToLines(text, Typeface::GillSansBold, size, Width, 1), Typeface::GillSansBold, size,
+                              Palette::Blue, Width);
+    };
     const QString ending = languageRules().locationTitleEnding();
-    titles->addChild(new MobileText(ending.isEmpty() ? inPhrase(lang().location) : ending, Typeface::GillSansBold, 74,
-                                    Palette::Blue, 880),
-                     {0, 70});
+    titles->addChild(line(lang().chooseyour, 64));
+    titles->addChild(line(ending.isEmpty() ? inPhrase(lang().location) : ending, 74), {0, 70});
 }
 
 MapLayer *MapLocationView::addLayer(Continent continent, MapLayer *layer)
