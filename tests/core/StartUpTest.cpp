@@ -3,6 +3,7 @@
 #include "Options.h"
 #include "mobile/app/view/StartupProblemView.h"
 #include "mobile/app/view/home/HomeView.h"
+#include "mobile/app/view/location/NewLocationView.h"
 #include "mobile/core/Globals.h"
 #include "mobile/core/compass/CompassAndroid.h"
 #include "support/Testing.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QProcess>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -104,24 +106,34 @@ TEST(FirstRun, CopiesOnceAndIsRepairedAfterAFailedCopy)
     EXPECT_EQ(contents(app.storagePath("myDB.db")), contents(app.installPath("myDB.db")));
 }
 
-TEST(Settings, ADamagedFileKeepsEveryValueThatCanBeRead)
+TEST(Settings, ADamagedLineCostsThatLineAlone)
 {
     AppDriver app(smallWorld());
+    writeTextFile(app.installPath("products/sheet.html"), "new"); // a first run would copy it
     const QString file = app.storagePath("nrvv2.ini");
-    const QString stored = QString("[General]\ninitv2_3=1\nversion=1\nshowDealerLocator=false\nshowDealerInfo=true\n"
-                                   "dealerName=Glass Corner\ndealerTel=0123\ncurrentLanguage=EN\ncurrentCountry=%1\n")
+    const QString header = "[General]\n";
+    const QString stored = QString("currentCountry=%1\ncurrentLanguage=EN\ndealerName=Glass Corner\ndealerTel=0123\n"
+                                   "initv2_3=1\nshowDealerInfo=true\nshowDealerLocator=false\nversion=1\n")
                                .arg(CountryId::Belgium);
+    const auto before = [&](const QString &line) { return header + line + '\n' + stored; };
     const struct
     {
         const char *damage;
         QString text;
     } cases[] = {
-        {"a line without =", stored + "dealerTown\n"},
-        {"a comment", "# written by hand\n" + stored},
-        {"a line cut short",
-         stored.first(stored.indexOf("dealerTel")) + "dealer"
-             + stored.sliced(stored.indexOf('\n', stored.indexOf("dealerTel")))},
-        {"stray bytes", stored + QString::fromLatin1("\x01\x7f\n")},
+        {"a line without =", before("dealerTown")},
+        {"a comment", "# written by hand\n" + header + stored},
+        {"a line cut short", before("dealer")},
+        {"stray bytes", header + stored + QString::fromLatin1("\x01\x7f\n")},
+        {"an unterminated quote", before("dealerAddress=\"Rue 1, Gent")},
+        {"a value that ends in a backslash", before("dealerAddress=Rue 1\\")},
+        {"a carriage return", before("dealerAddress=Rue 1\r, Gent")},
+        {"a cut section header", before("[Gener")},
+        {"a cut section header", before("[x")},
+        {"a cut section header", before("[")},
+        {"an empty section header", before("[]")},
+        {"another section", before("[x]")},
+        {"a file larger than any", header + stored + ';' + QString(3 << 20, 'x')},
     };
     for (const auto &each : cases) {
         app.stop();
@@ -130,16 +142,53 @@ TEST(Settings, ADamagedFileKeepsEveryValueThatCanBeRead)
         const LogRecorder log;
         app.start();
         EXPECT_TRUE(log.has({"were damaged", file + ".damaged"})) << each.damage;
+        EXPECT_FALSE(QFile::exists(app.storagePath("sheet.html"))) << each.damage << ": the first run ran again";
         EXPECT_TRUE(app.has<HomeView>()) << each.damage;
-        EXPECT_EQ(Globals::dealerSettings().dealerName, "Glass Corner") << each.damage;
-        EXPECT_FALSE(Globals::dealerSettings().showDealerLocator) << each.damage;
-        EXPECT_TRUE(Globals::dealerSettings().showDealerInfo) << each.damage;
+        const DealerSettings &dealer = Globals::dealerSettings();
+        EXPECT_EQ(dealer.dealerName, "Glass Corner") << each.damage;
+        EXPECT_EQ(dealer.dealerTel, "0123") << each.damage;
+        EXPECT_FALSE(dealer.showDealerLocator) << each.damage;
+        EXPECT_TRUE(dealer.showDealerInfo) << each.damage;
 
         const QSettings repaired(file, QSettings::IniFormat);
         EXPECT_EQ(repaired.status(), QSettings::NoError) << each.damage;
+        EXPECT_EQ(repaired.childGroups(), QStringList()) << each.damage;
         EXPECT_EQ(repaired.value("currentCountry").toUInt(), CountryId::Belgium) << each.damage;
-        EXPECT_EQ(contents(file + ".damaged"), each.text.toUtf8()) << each.damage;
+        EXPECT_EQ(repaired.value("initv2_3").toInt(), 1) << each.damage;
+        EXPECT_TRUE(contents(file + ".damaged") == each.text.toUtf8()) << each.damage;
     }
+
+    // Qt would write through a link: the link is set aside, and what it leads to is read and left alone.
+    app.stop();
+    const QString elsewhere = app.storagePath("../elsewhere.ini");
+    writeTextFile(elsewhere, header + stored);
+    QFile::remove(file);
+    ASSERT_TRUE(QFile::link(elsewhere, file));
+    app.start();
+    EXPECT_EQ(Globals::dealerSettings().dealerTel, "0123");
+    EXPECT_FALSE(QFileInfo(file).isSymLink());
+    EXPECT_EQ(QFileInfo(file + ".damaged").symLinkTarget(), QFileInfo(elsewhere).absoluteFilePath());
+    EXPECT_TRUE(contents(elsewhere) == (header + stored).toUtf8());
+
+    // What is no file at all, such as a pipe that nothing writes to, is not waited for.
+    app.stop();
+    QFile::remove(file);
+    ASSERT_EQ(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    app.start();
+    EXPECT_TRUE(QFileInfo(file).isFile());
+    EXPECT_TRUE(app.has<NewLocationView>()) << "nothing could be read, so the first run has run";
+}
+
+TEST(Settings, AnEntryOfAnotherSectionStaysThere)
+{
+    AppDriver app(smallWorld());
+    const QString file = app.storagePath("nrvv2.ini");
+    app.stop();
+    const QString text = contents(file) + "[tools]\nwidth=\"3, 4\"\n";
+    writeTextFile(file, text);
+    app.start();
+    EXPECT_FALSE(QFile::exists(file + ".damaged")) << "a section of its own is no damage";
+    EXPECT_EQ(QSettings(file, QSettings::IniFormat).value("tools/width").toString(), "3, 4");
 }
 
 TEST(Storage, MarksNothingAsOneThatBackupsPassOver)

@@ -14,47 +14,183 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char FormerBackupTag[] = "Signature: 8a477f597d28d172789f06886806bc55\n";
+/// Far more than a real settings file holds. Of a larger one only this much is read.
+constexpr qint64 LargestSettingsFile = 1024 * 1024;
+
+/// One line of a settings file, read on its own.
+struct IniLine
+{
+    enum class Kind { Blank, Section, Entry, Damaged };
+
+    Kind kind = Kind::Blank;
+    QByteArray name; ///< a section's name, empty for the general one; or an entry's key
+};
+
+// QSettings reads on past the end of a line inside quotes and after a backslash, so that one damaged line would
+// swallow the next ones. A line is taken only where it ends where it seems to; after a semicolon outside quotes
+// the rest is a comment.
+IniLine readLine(const QByteArray &text)
+{
+    using enum IniLine::Kind;
+    const QByteArray line = text.trimmed();
+    if (line.isEmpty() || line.startsWith(';'))
+        return {Blank};
+    bool quoted = false;
+    qsizetype equals = -1;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '\\' && ++i == line.size())
+            return {Damaged};
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == '=' && !quoted && equals < 0)
+            equals = i;
+        else if (c == ';' && !quoted)
+            break;
+    }
+    if (quoted)
+        return {Damaged};
+    if (line.startsWith('[')) {
+        const qsizetype end = line.indexOf(']');
+        const QByteArray name = end < 0 ? QByteArray() : line.sliced(1, end - 1).trimmed();
+        if (name.isEmpty())
+            return {Damaged};
+        return {Section, name.compare("General", Qt::CaseInsensitive) == 0 ? QByteArray() : name};
+    }
+    const QByteArray key = equals < 0 ? QByteArray() : line.first(equals).trimmed();
+    return {key.isEmpty() ? Damaged : Entry, key};
+}
+
+/// What a settings file holds that can be read, as a settings file, and what is wrong with the rest.
+struct IniReading
+{
+    QByteArray readable;
+    QStringList damage;
+};
+
+// Each line costs only itself. A damaged section header leaves the lines below it where they were, and a key of
+// the application's goes where the application keeps it, wherever the damage has put it.
+void readSettingsText(const QByteArray &text, const QStringList &ownKeys, IniReading &reading)
+{
+    QByteArray general = "[General]\n";
+    QList<std::pair<QByteArray, QByteArray>> sections; // the others, in the order of the file
+    QByteArray section;
+    int damaged = 0;
+    int firstDamaged = 0;
+    int misplaced = 0;
+    int number = 0;
+    for (const QByteArray &line : text.split('\n')) {
+        ++number;
+        // Qt ends a line at a carriage return as well; the piece after one inside a line is a line of its own.
+        for (const QByteArray &piece : line.split('\r')) {
+            const IniLine read = readLine(piece);
+            if (read.kind == IniLine::Kind::Section) {
+                section = read.name;
+            } else if (read.kind == IniLine::Kind::Damaged) {
+                firstDamaged = firstDamaged ? firstDamaged : number;
+                ++damaged;
+            } else if (read.kind == IniLine::Kind::Entry
+                       && (section.isEmpty() || ownKeys.contains(QString::fromLatin1(read.name)))) {
+                misplaced += !section.isEmpty();
+                general += piece.trimmed() + '\n';
+            } else if (read.kind == IniLine::Kind::Entry) {
+                auto found = std::ranges::find(sections, section, &std::pair<QByteArray, QByteArray>::first);
+                if (found == sections.end())
+                    found = sections.insert(sections.end(), {section, {}});
+                found->second += piece.trimmed() + '\n';
+            }
+        }
+    }
+    if (damaged == 1)
+        reading.damage << QString("line %1 cannot be read").arg(firstDamaged);
+    else if (damaged > 1)
+        reading.damage << QString("%1 lines cannot be read, the first is line %2").arg(damaged).arg(firstDamaged);
+    if (misplaced > 0)
+        reading.damage << QString("%1 of the application's values stood under another section").arg(misplaced);
+
+    reading.readable = general;
+    for (const auto &[name, lines] : std::as_const(sections))
+        reading.readable += '[' + name + "]\n" + lines;
+}
+
+IniReading readSettingsFile(const QString &path, const QStringList &ownKeys)
+{
+    IniReading reading;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return reading;
+    if (info.isSymLink())
+        reading.damage << "it is a link, which QSettings would write through"; // it is read all the same
+    QFile file(path);
+    QByteArray text;
+    if (!info.isFile())
+        reading.damage << "it is no file"; // a device may be endless, and a pipe would keep us waiting
+    else if (!file.open(QIODevice::ReadOnly))
+        return reading; // Qt will not read it either, and nothing is lost
+    else if (text = file.read(LargestSettingsFile + 1); text.size() > LargestSettingsFile) {
+        reading.damage << QString("it is larger than %1 MB").arg(LargestSettingsFile / 1024 / 1024);
+        text.truncate(text.lastIndexOf('\n') + 1); // the last line is cut
+    }
+    readSettingsText(text, ownKeys, reading);
+    return reading;
+}
 
 } // namespace
 
-SettingsStore::SettingsStore(const QString &name)
+SettingsStore::SettingsStore(const QString &name, const QStringList &ownKeys)
 {
     const QString path = Device::instance()->storagePath(name + ".ini");
+    IniReading reading = readSettingsFile(path, ownKeys);
+    if (reading.damage.isEmpty()) {
+        m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+        m_settings->allKeys(); // makes QSettings parse the whole file
+        if (m_settings->status() != QSettings::FormatError)
+            return;
+        reading.damage << "Qt cannot read it";
+        m_settings.reset();
+    }
+    repair(path, reading.readable, reading.damage.join("; "));
     m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
-    m_settings->allKeys(); // makes QSettings parse the whole file
-    if (m_settings->status() == QSettings::FormatError)
-        repair(path);
 }
 
-// Qt has read every line that it could before it reported the error. Those values go into a new file, which
-// replaces the damaged one at once; the damaged one is kept beside it for whoever wants to look.
-void SettingsStore::repair(const QString &path)
+// What could be read goes into a new file, written by QSettings, which replaces the damaged one at once. The damaged
+// one is kept beside it, whole, for whoever wants to look.
+void SettingsStore::repair(const QString &path, const QByteArray &readable, const QString &damage)
 {
-    QVariantHash readable;
-    for (const QString &key : m_settings->allKeys())
-        readable.insert(key, m_settings->value(key));
-    m_settings.reset();
-
     const QString damaged = path + ".damaged";
     const QString repaired = path + ".repaired";
-    QFile::remove(damaged);
-    QFile::remove(repaired);
-    QFile::copy(path, damaged);
+    const auto native = [](const QString &name) { return fs::path(QFile::encodeName(name).toStdString()); };
+    std::error_code failure;
+    fs::remove(native(repaired), failure);
+    fs::remove(native(damaged), failure);
+    // A link, since the damaged file may be endless; a copy where the file system has no links.
+    fs::create_hard_link(native(path), native(damaged), failure);
+    if (failure && QFileInfo(path).isFile() && QFileInfo(path).size() <= LargestSettingsFile)
+        QFile::copy(path, damaged);
+    if (QFile file(repaired); !file.open(QIODevice::WriteOnly) || file.write(readable) != readable.size()) {
+        qCWarning(lcApp).noquote() << "The settings in" << path << "are damaged (" + damage + "), and cannot be"
+                                   << "repaired:" << file.errorString();
+        return;
+    }
+    qsizetype kept = 0;
     {
         QSettings fresh(repaired, QSettings::IniFormat);
-        for (const auto &[key, value] : readable.asKeyValueRange())
+        QVariantHash values;
+        for (const QString &key : fresh.allKeys())
+            values.insert(key, fresh.value(key));
+        fresh.clear();
+        for (const auto &[key, value] : values.asKeyValueRange())
             fresh.setValue(key, value);
+        kept = values.size();
     }
-    std::error_code failure;
-    fs::rename(QFile::encodeName(repaired).toStdString(), QFile::encodeName(path).toStdString(), failure);
+    fs::rename(native(repaired), native(path), failure);
     if (failure) {
-        qCWarning(lcApp).noquote() << "The settings in" << path << "are damaged, and cannot be replaced:"
-                                   << QString::fromStdString(failure.message());
+        qCWarning(lcApp).noquote() << "The settings in" << path << "are damaged (" + damage + "), and cannot be"
+                                   << "replaced:" << QString::fromStdString(failure.message());
     } else {
-        qCWarning(lcApp).noquote() << "The settings in" << path << "were damaged:" << readable.size()
+        qCWarning(lcApp).noquote() << "The settings in" << path << "were damaged (" + damage + "):" << kept
                                    << "values could be read and are kept; the damaged file is" << damaged;
     }
-    m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
 SystemSettings::SystemSettings(QVariantHash defaults)

@@ -5,12 +5,14 @@
 #include <memory>
 
 /// A key-value store in the private storage folder. Making the object opens the store; what was
-/// written is persistent from its end on. The file is replaced atomically. Of a damaged one, every value that can
+/// written is persistent from its end on. The file is replaced atomically. Of a damaged one, every line that can
 /// be read is kept, and the damaged file is left beside it with ".damaged" added to its name.
 class SettingsStore
 {
 public:
-    explicit SettingsStore(const QString &name);
+    /// `ownKeys` are the keys that the application writes, all at the top level: a damage that has filed one under
+    /// a section does not lose it.
+    explicit SettingsStore(const QString &name, const QStringList &ownKeys = {});
 
     QVariant value(const QString &key) const { return m_settings->value(key); }
     bool contains(const QString &key) const { return m_settings->contains(key); }
@@ -18,7 +20,7 @@ public:
     void clear(const QString &key) { m_settings->remove(key); }
 
 private:
-    void repair(const QString &path);
+    static void repair(const QString &path, const QByteArray &readable, const QString &damage);
 
     std::unique_ptr<QSettings> m_settings;
 };
