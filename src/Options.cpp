@@ -100,7 +100,8 @@ QString Options::read(const QCommandLineParser &parser)
     QStringList problems;
     for (const Option &option : DeviceOptions) {
         if (parser.isSet(option.name) && !option.read(*this, parser.value(option.name)))
-            problems << QString("--%1 takes %2, not '%3'").arg(option.name, option.form, parser.value(option.name));
+            problems << QString("--%1 takes %2, not '%3'")
+                            .arg(option.name, option.form, Config::printable(parser.value(option.name)));
     }
     fullScreen = parser.isSet("fullscreen");
     if (parser.isSet("config"))

@@ -12,6 +12,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -401,6 +402,16 @@ TEST(Configuration, NamesEachValueThatItCannotTakeOnALineOfItsOwn)
         {"[services]\nmapsHost", ":2: 'mapsHost' is neither"},
         {"[services]\nmapHost=example.org", "'services/mapHost' is not a setting"},
         {"[links]\nnoiseLabWebPage=" + longValue, "…'"},
+        {"[services]\nmapsHost=[:::]", "services/mapsHost must be a host"},
+        {"[services]\nmapsHost=999999999", "services/mapsHost must be a host"},
+        {"[services]\nmapsHost=10.0.0.256", "services/mapsHost must be a host"},
+        {"[services]\nmapsHost=a:0080", "services/mapsHost must be a host"},
+        {"[services]\nmapsHost=" + QString(64, 'a') + ".org", "services/mapsHost must be a host"},
+        {"[services]\nmapsHost=" + QString("abcd.").repeated(51) + "org", "services/mapsHost must be a host"},
+        {"[links]\nenquiryAddress=a@example.org%3Fattach=/etc/passwd", "links/enquiryAddress"},
+        {"[services]\nmapsHost=a.example.org\rgatewayHost=b.example.org", ":2: 'mapsHost=a.example.org?gateway"},
+        {"[serv\x1b[2Jices]\nmaps\x1b]0;x\aHost=a", "'serv?[2Jices/maps?]0;x?Host' is not"},
+        {"[links]\nnoiseLabWebPage=https://example.org/a\u2028b\u2029c", "'https://example.org/a?b?c'"},
     };
     const QTemporaryDir folder;
     const QString file = folder.filePath("config.ini");
@@ -410,6 +421,8 @@ TEST(Configuration, NamesEachValueThatItCannotTakeOnALineOfItsOwn)
         EXPECT_TRUE(problem.contains(named)) << text.toStdString() << " gives " << problem.toStdString();
         EXPECT_FALSE(problem.contains('\n')) << problem.toStdString();
         EXPECT_LT(problem.size(), file.size() + 200) << "a long value is cut";
+        static const QRegularExpression invisible(R"([\p{Cc}\p{Zl}\p{Zp}])");
+        EXPECT_FALSE(problem.contains(invisible)) << problem.toStdString();
     }
 
     writeTextFile(file, "[services]\nmapsHost=:80\ngatewayHost=-\n[links]\nnoiseLabIosStore=file:///x\n");
@@ -420,9 +433,13 @@ TEST(Configuration, TakesCommentsAndAByteOrderMark)
 {
     const QTemporaryDir folder;
     const QString file = folder.filePath("config.ini");
-    writeTextFile(file,
-                  "\uFEFF# written by hand\n[services]\n; the maps\n  mapsHost = maps.example.org:8080  \n"
-                  "[links]\nnoiseLabWebPage=\"https://example.org/a,b;c\"\n");
+    writeTextFile(
+        file,
+        "\uFEFF# written by hand\r\n[services]\r\n; the maps\n  mapsHost = maps.example.org:8080  \n"
+        "gatewayHost=[::1]:8080\nlocatorHost=192.168.0.1\nonlineTestAddress=http://"
+            + QString(63, 'a')
+            + ".example.org/\n"
+              "[links]\nnoiseLabWebPage=\"https://example.org/a,b;c\"\nenquiryAddress=sales%2Bnl@example.org\n");
     Config config;
     EXPECT_EQ(config.load(file), "");
     EXPECT_EQ(config.serviceUrl(Config::MapsHost, "/maps").toString(), "http://maps.example.org:8080/maps");
@@ -444,6 +461,8 @@ TEST(CommandLine, IsCheckedBeforeTheDisplay)
     } cases[] = {
         {{"--device", "watch"}, 2, {"--device"}},
         {{"--config", folder.filePath("bad.ini")}, 2, {"services/mapsHost", "services/gatewayHost"}},
+        {{"--config", "/dev/zero"}, 2, {"/dev/zero", "larger than"}},
+        {{"--config", folder.filePath("bad.ini"), "--heading", "\x1b[2J"}, 2, {"--heading", "'?[2J'"}},
         {{"--device", "phone", "--data-dir", folder.filePath("data")}, 1, {"no display"}},
     };
     for (const auto &each : cases) {
@@ -456,6 +475,7 @@ TEST(CommandLine, IsCheckedBeforeTheDisplay)
         const QString said = program.readAllStandardError();
         for (const QString &name : each.named)
             EXPECT_TRUE(said.contains(name)) << said.toStdString();
+        EXPECT_FALSE(said.contains('\x1b')) << said.toStdString();
     }
 }
 
