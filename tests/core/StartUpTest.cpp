@@ -14,6 +14,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -238,6 +241,27 @@ TEST(FirstRun, LeavesTheInstallationWholeWhenTheStorageFolderIsTheInstallation)
     EXPECT_EQ(QFileInfo(folder.filePath("myDB.db")).size(), size);
     EXPECT_TRUE(QFileInfo(folder.filePath("guide_EN.html")).isFile());
     EXPECT_FALSE(QFile::exists(folder.filePath("CACHEDIR.TAG"))) << "backups keep the installation";
+}
+
+TEST(FirstRun, ACopyThatFailsNamesTheSystemsReasonAndLeavesNothingHalfWritten)
+{
+    const QTemporaryDir folder;
+    writeTextFile(folder.filePath("install/myDB.db"), QString(3 << 20, 'x'));
+    const Platform platform(std::make_unique<FakeDevice>(DeviceProfile{.installDir = folder.filePath("install"),
+                                                                       .storageDir = folder.filePath("storage")}),
+                            Clock::Mode::Manual);
+    // A file size limit stands for a full disk: both stop a write part of the way.
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit small{1 << 20, limit.rlim_max};
+    const auto formerHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString problem = Storage::copyFromInstallation("myDB.db");
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, formerHandler);
+
+    EXPECT_TRUE(problem.contains(std::strerror(EFBIG))) << problem.toStdString();
+    EXPECT_EQ(QDir(folder.filePath("storage")).entryList(QDir::Files), QStringList());
 }
 
 TEST(StartUp, ADamagedDatabaseIsCopiedAgainFromTheInstallation)

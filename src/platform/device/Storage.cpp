@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 #include <filesystem>
 
@@ -16,6 +17,7 @@ namespace {
 constexpr char FormerBackupTag[] = "Signature: 8a477f597d28d172789f06886806bc55\n";
 /// Far more than a real settings file holds. Of a larger one only this much is read.
 constexpr qint64 LargestSettingsFile = 1024 * 1024;
+constexpr qint64 CopyBlock = 1024 * 1024;
 
 /// One line of a settings file, read on its own.
 struct IniLine
@@ -135,6 +137,37 @@ IniReading readSettingsFile(const QString &path, const QStringList &ownKeys)
     return reading;
 }
 
+// By way of a file of another name, so that no reader ever finds one that is half there. Returns what went wrong in
+// the system's words: the standard library's copy calls a full disk an input/output error once part of the file
+// has been written.
+QString copyWhole(const QString &from, const QString &to)
+{
+    QFile source(from);
+    QFile arriving(to + ".arriving");
+    if (!source.open(QIODevice::ReadOnly))
+        return source.errorString();
+    if (!arriving.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return arriving.errorString();
+    for (QByteArray block; !(block = source.read(CopyBlock)).isEmpty();) {
+        // A write cut short says nothing of why; the next one fails with the reason.
+        for (qint64 written = 0, more = 0; written < block.size(); written += more) {
+            if ((more = arriving.write(block.constData() + written, block.size() - written)) <= 0) {
+                const QString problem = arriving.errorString();
+                arriving.remove(); // it would only take room
+                return problem;
+            }
+        }
+    }
+    if (source.error() != QFileDevice::NoError) {
+        arriving.remove();
+        return source.errorString();
+    }
+    arriving.close();
+    std::error_code failure;
+    fs::rename(QFile::encodeName(arriving.fileName()).toStdString(), QFile::encodeName(to).toStdString(), failure);
+    return failure ? QString::fromStdString(failure.message()) : QString();
+}
+
 } // namespace
 
 SettingsStore::SettingsStore(const QString &name, const QStringList &ownKeys)
@@ -151,6 +184,21 @@ SettingsStore::SettingsStore(const QString &name, const QStringList &ownKeys)
     }
     repair(path, reading.readable, reading.damage.join("; "));
     m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
+
+SettingsStore::~SettingsStore()
+{
+    if (!m_settings)
+        return;
+    m_settings->sync();
+    if (m_settings->status() != QSettings::AccessError)
+        return;
+    // QSettings gives no reason; a full disk is the likeliest one.
+    const QString file = m_settings->fileName();
+    const bool full = QStorageInfo(QFileInfo(file).absolutePath()).bytesAvailable() == 0;
+    qCWarning(lcApp).noquote() << "The settings could not be written to" << file
+                               << (full ? "(no space is left on the disk)"
+                                        : "(the file or its folder cannot be written)");
 }
 
 // What could be read goes into a new file, written by QSettings, which replaces the damaged one at once. The damaged
@@ -232,28 +280,27 @@ QString Storage::copyFromInstallation(const QString &name)
         // The storage folder may be the installation's own, as after an installation into ~/.local: the file is
         // there already, and removing the copy would remove the original.
         if (std::error_code missing; fs::equivalent(from, to, missing))
-            return;
-        // By way of a file of another name, so that no reader ever finds one that is half there.
+            return QString();
         fs::create_directories(to.parent_path());
-        fs::path arriving = to;
-        arriving += ".arriving";
-        fs::copy_file(from, arriving, fs::copy_options::overwrite_existing);
-        fs::rename(arriving, to);
+        return copyWhole(QFile::decodeName(from.c_str()), QFile::decodeName(to.c_str()));
     };
 
+    QString problem;
     try {
         if (!fs::is_directory(source)) {
-            copy(source, storage / source.filename());
-            return {};
+            problem = copy(source, storage / source.filename());
+        } else {
+            for (auto entry = fs::recursive_directory_iterator(source); problem.isEmpty() && entry != fs::end(entry);
+                 ++entry) {
+                if (entry->is_regular_file())
+                    problem = copy(entry->path(), storage / entry->path().lexically_relative(source));
+            }
         }
-        for (const fs::directory_entry &entry : fs::recursive_directory_iterator(source)) {
-            if (entry.is_regular_file())
-                copy(entry.path(), storage / entry.path().lexically_relative(source));
-        }
-        return {};
     } catch (const fs::filesystem_error &error) {
-        return QString("%1 could not be copied to %2: %3.")
-            .arg(QFile::decodeName(source.c_str()), QFile::decodeName(storage.c_str()),
-                 QString::fromStdString(error.code().message()));
+        problem = QString::fromStdString(error.code().message());
     }
+    if (problem.isEmpty())
+        return {};
+    return QString("%1 could not be copied to %2: %3.")
+        .arg(QFile::decodeName(source.c_str()), QFile::decodeName(storage.c_str()), problem);
 }

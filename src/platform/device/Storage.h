@@ -13,6 +13,9 @@ public:
     /// `ownKeys` are the keys that the application writes, all at the top level: a damage that has filed one under
     /// a section does not lose it.
     explicit SettingsStore(const QString &name, const QStringList &ownKeys = {});
+    SettingsStore(SettingsStore &&) = default;
+    /// Writes what was set; a failure is logged, and the file is left as it was.
+    ~SettingsStore();
 
     QVariant value(const QString &key) const { return m_settings->value(key); }
     bool contains(const QString &key) const { return m_settings->contains(key); }
