@@ -195,6 +195,16 @@ TEST(Settings, AnEntryOfAnotherSectionStaysThere)
     EXPECT_EQ(QSettings(file, QSettings::IniFormat).value("tools/width").toString(), "3, 4");
 }
 
+TEST(Storage, IsMarkedAsTheApplicationsBeforeTheFirstRunCopiesAnything)
+{
+    AppDriver app(smallWorld());
+    app.stop();
+    QFile::remove(app.storagePath("nrvv2.ini")); // as a first run that was cut short leaves it
+    EXPECT_EQ(Storage::problemWithFolder(app.storagePath(), "nrvv2.ini"), "");
+    QFile::remove(app.storagePath(".pane-pilot"));
+    EXPECT_NE(Storage::problemWithFolder(app.storagePath(), "nrvv2.ini"), "");
+}
+
 TEST(Storage, MarksNothingAsOneThatBackupsPassOver)
 {
     AppDriver app(smallWorld());
@@ -474,6 +484,9 @@ TEST(CommandLine, IsCheckedBeforeTheDisplay)
 {
     const QTemporaryDir folder;
     writeTextFile(folder.filePath("bad.ini"), "[services]\nmapsHost=127.0.0.1:99999\ngatewayHost=..\n");
+    writeTextFile(folder.filePath("home/notes.txt"), "");
+    writeTextFile(folder.filePath("earlier/nrvv2.ini"), "[General]\ninitv2_3=1\n");
+    QDir(folder.path()).mkdir("empty");
     QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
     for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         noDisplay.remove(variable);
@@ -488,6 +501,10 @@ TEST(CommandLine, IsCheckedBeforeTheDisplay)
         {{"--config", "/dev/zero"}, 2, {"/dev/zero", "larger than"}},
         {{"--config", folder.filePath("bad.ini"), "--heading", "\x1b[2J"}, 2, {"--heading", "'?[2J'"}},
         {{"--device", "phone", "--data-dir", folder.filePath("data")}, 1, {"no display"}},
+        {{"--data-dir", folder.filePath("empty")}, 1, {"no display"}},
+        {{"--data-dir", folder.filePath("earlier")}, 1, {"no display"}},
+        {{"--data-dir", folder.filePath("home")}, 2, {"--data-dir", "home holds files"}},
+        {{"--data-dir", folder.filePath("bad.ini")}, 2, {"--data-dir", "bad.ini is no folder"}},
     };
     for (const auto &each : cases) {
         QProcess program;

@@ -102,7 +102,7 @@ SettingsStore Globals::sharedData()
                          StoreKey::Country,  StoreKey::Region,  StoreKey::City};
         return keys + DealerSettings::storeKeys();
     }();
-    return SettingsStore("nrvv2", keys);
+    return SettingsStore(SettingsName, keys);
 }
 
 Orientation Globals::orientation()

@@ -75,6 +75,7 @@ public:
     static DealerSettings &dealerSettings() { return e()->m_dealerSettings; }
     /// Opens the application's settings store; it closes with the returned object.
     static SettingsStore sharedData();
+    static constexpr char SettingsName[] = "nrvv2";
 
 signals:
     void resized();

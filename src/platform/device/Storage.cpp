@@ -18,6 +18,9 @@ constexpr char FormerBackupTag[] = "Signature: 8a477f597d28d172789f06886806bc55\
 /// Far more than a real settings file holds. Of a larger one only this much is read.
 constexpr qint64 LargestSettingsFile = 1024 * 1024;
 constexpr qint64 CopyBlock = 1024 * 1024;
+/// The file that marks a folder as the application's private storage.
+constexpr char FolderMark[] = ".pane-pilot";
+constexpr char FolderMarkText[] = "Pane Pilot keeps its settings and its copy of the installation in this folder.\n";
 
 /// One line of a settings file, read on its own.
 struct IniLine
@@ -172,7 +175,7 @@ QString copyWhole(const QString &from, const QString &to)
 
 SettingsStore::SettingsStore(const QString &name, const QStringList &ownKeys)
 {
-    const QString path = Device::instance()->storagePath(name + ".ini");
+    const QString path = Device::instance()->storagePath(fileName(name));
     IniReading reading = readSettingsFile(path, ownKeys);
     if (reading.damage.isEmpty()) {
         m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
@@ -269,7 +272,32 @@ bool Storage::prepare()
     QFile tag(Device::instance()->storagePath("CACHEDIR.TAG"));
     if (tag.open(QIODevice::ReadOnly) && tag.readAll() == FormerBackupTag)
         tag.remove();
+    // Before anything is copied, so that a first run cut short leaves a folder that is known as ours. An
+    // installation that is its own storage folder is left as it was installed.
+    QFile mark(Device::instance()->storagePath(FolderMark));
+    if (!mark.exists() && QFileInfo(folder) != QFileInfo(Device::instance()->installPath())
+        && mark.open(QIODevice::WriteOnly))
+        mark.write(FolderMarkText);
     return true;
+}
+
+QString Storage::problemWithFolder(const QString &folder, const QString &settingsFile)
+{
+    const QFileInfo info(folder);
+    if (!info.exists())
+        return {};
+    if (!info.isDir())
+        return folder + " is no folder";
+    const QDir dir(folder);
+    if (dir.exists(FolderMark) || dir.exists(settingsFile))
+        return {};
+    if (!info.isReadable())
+        return folder + " cannot be read";
+    if (!dir.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        return folder + " holds files that are not the application's: give a new or an empty folder, or one that the"
+            + " application has used before";
+    }
+    return {};
 }
 
 QString Storage::copyFromInstallation(const QString &name)

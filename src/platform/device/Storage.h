@@ -14,6 +14,7 @@ public:
     /// a section does not lose it.
     explicit SettingsStore(const QString &name, const QStringList &ownKeys = {});
     SettingsStore(SettingsStore &&) = default;
+    static QString fileName(const QString &name) { return name + ".ini"; }
     /// Writes what was set; a failure is logged, and the file is left as it was.
     ~SettingsStore();
 
@@ -44,9 +45,13 @@ private:
 
 namespace Storage {
 
-/// Creates the private storage folder. False where it cannot be written. The folder holds the user's settings, so
-/// it is not marked as one that backups may pass over.
+/// Creates the private storage folder and marks it as the application's. False where it cannot be written. The
+/// folder holds the user's settings, so it is not marked as one that backups may pass over.
 bool prepare();
+/// Why `folder` cannot be the private storage, or the empty text. The first run would copy the installation in among
+/// the files of a folder that is not the application's. A folder is the application's when it does not exist yet,
+/// is empty, or holds the mark of `prepare` or the file `settingsFile`, as earlier versions left it.
+QString problemWithFolder(const QString &folder, const QString &settingsFile);
 /// Copies a file, or what a folder holds, from the installation into the root of the private storage,
 /// replacing files of the same names, each at once and whole. Returns what went wrong; empty when everything has
 /// arrived.
