@@ -461,6 +461,8 @@ TEST(Configuration, NamesEachValueThatItCannotTakeOnALineOfItsOwn)
 
     writeTextFile(file, "[services]\nmapsHost=:80\ngatewayHost=-\n[links]\nnoiseLabIosStore=file:///x\n");
     EXPECT_EQ(Config().load(file).split('\n').size(), 3);
+    writeTextFile(file, QString("garbage\n").repeated(1000));
+    EXPECT_EQ(Config().load(file).split('\n').size(), 21) << "at most 20 lines, and how many more";
 }
 
 TEST(Configuration, TakesCommentsAndAByteOrderMark)

@@ -169,10 +169,7 @@ QString Config::load(const QString &file)
     QString section;
     const QStringList lines = text.split('\n');
     for (int number = 1; number <= lines.size(); ++number) {
-        QString line = lines[number - 1];
-        if (line.endsWith('\r'))
-            line.chop(1); // written on Windows
-        line = line.trimmed();
+        const QString line = lines[number - 1].trimmed(); // and so less the carriage return of a Windows line end
         const QString where = QString("%1:%2: ").arg(name).arg(number);
         if (line.contains('\r')) {
             problems << where + shown(line) + " holds a carriage return, which only ends a line";

@@ -70,7 +70,8 @@ QString Globals::firstLoad(SettingsStore &store) const
             return problem;
     }
     DealerSettings().fillIn(store);
-    store.setValue(StoreKey::Version, 1);
+    if (!store.contains(StoreKey::Version))
+        store.setValue(StoreKey::Version, 1);
     store.setValue(StoreKey::FirstRun, 1);
     return {};
 }
