@@ -1,5 +1,7 @@
 #include "Options.h"
 
+#include "mobile/core/Globals.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -82,7 +84,7 @@ constexpr Option DeviceOptions[] = {
     {"system-settings", "FILE", "An INI file that stands for the iOS settings page.", readSystemSettings},
     {"position", "LAT,LON", "Stands for a position sensor.", readPosition},
     {"heading", "DEG", "Stands for a compass.", readHeading},
-    {"data-dir", "DIR", "The private storage folder.", readDataDir},
+    {"data-dir", "DIR", "The private storage folder: a new or empty one, or one used before.", readDataDir},
 };
 
 } // namespace
@@ -100,7 +102,13 @@ QString Options::read(const QCommandLineParser &parser)
     QStringList problems;
     for (const Option &option : DeviceOptions) {
         if (parser.isSet(option.name) && !option.read(*this, parser.value(option.name)))
-            problems << QString("--%1 takes %2, not '%3'").arg(option.name, option.form, parser.value(option.name));
+            problems << QString("--%1 takes %2, not '%3'")
+                            .arg(option.name, option.form, Config::printable(parser.value(option.name)));
+    }
+    if (const QString folder = parser.value("data-dir"); !folder.isEmpty()) {
+        if (const QString problem = Storage::problemWithFolder(folder, SettingsStore::fileName(Globals::SettingsName));
+            !problem.isEmpty())
+            problems << "--data-dir: " + Config::printable(problem);
     }
     fullScreen = parser.isSet("fullscreen");
     if (parser.isSet("config"))

@@ -32,7 +32,7 @@ Options readOptions(int argc, char *argv[])
         problem = "unexpected argument '" + parser.positionalArguments().first() + '\'';
     if (!problem.isEmpty()) {
         for (const QString &line : problem.split('\n'))
-            std::fprintf(stderr, "pane-pilot: %s\n", qUtf8Printable(line));
+            std::fprintf(stderr, "pane-pilot: %s\n", qUtf8Printable(Config::printable(line)));
         std::exit(UsageError);
     }
     if (parser.isSet("help"))

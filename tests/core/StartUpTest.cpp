@@ -4,6 +4,7 @@
 #include "mobile/app/component/button/Buttons.h"
 #include "mobile/app/view/StartupProblemView.h"
 #include "mobile/app/view/home/HomeView.h"
+#include "mobile/app/view/location/NewLocationView.h"
 #include "mobile/core/Globals.h"
 #include "mobile/core/compass/CompassAndroid.h"
 #include "mobile/core/text/MobileText.h"
@@ -13,9 +14,14 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -122,24 +128,34 @@ TEST(FirstRun, CopiesOnceAndIsRepairedAfterAFailedCopy)
     EXPECT_EQ(contents(app.storagePath("myDB.db")), contents(app.installPath("myDB.db")));
 }
 
-TEST(Settings, ADamagedFileKeepsEveryValueThatCanBeRead)
+TEST(Settings, ADamagedLineCostsThatLineAlone)
 {
     AppDriver app(smallWorld());
+    writeTextFile(app.installPath("products/sheet.html"), "new"); // a first run would copy it
     const QString file = app.storagePath("nrvv2.ini");
-    const QString stored = QString("[General]\ninitv2_3=1\nversion=1\nshowDealerLocator=false\nshowDealerInfo=true\n"
-                                   "dealerName=Glass Corner\ndealerTel=0123\ncurrentLanguage=EN\ncurrentCountry=%1\n")
+    const QString header = "[General]\n";
+    const QString stored = QString("currentCountry=%1\ncurrentLanguage=EN\ndealerName=Glass Corner\ndealerTel=0123\n"
+                                   "initv2_3=1\nshowDealerInfo=true\nshowDealerLocator=false\nversion=1\n")
                                .arg(CountryId::Belgium);
+    const auto before = [&](const QString &line) { return header + line + '\n' + stored; };
     const struct
     {
         const char *damage;
         QString text;
     } cases[] = {
-        {"a line without =", stored + "dealerTown\n"},
-        {"a comment", "# written by hand\n" + stored},
-        {"a line cut short",
-         stored.first(stored.indexOf("dealerTel")) + "dealer"
-             + stored.sliced(stored.indexOf('\n', stored.indexOf("dealerTel")))},
-        {"stray bytes", stored + QString::fromLatin1("\x01\x7f\n")},
+        {"a line without =", before("dealerTown")},
+        {"a comment", "# written by hand\n" + header + stored},
+        {"a line cut short", before("dealer")},
+        {"stray bytes", header + stored + QString::fromLatin1("\x01\x7f\n")},
+        {"an unterminated quote", before("dealerAddress=\"Rue 1, Gent")},
+        {"a value that ends in a backslash", before("dealerAddress=Rue 1\\")},
+        {"a carriage return", before("dealerAddress=Rue 1\r, Gent")},
+        {"a cut section header", before("[Gener")},
+        {"a cut section header", before("[x")},
+        {"a cut section header", before("[")},
+        {"an empty section header", before("[]")},
+        {"another section", before("[x]")},
+        {"a file larger than any", header + stored + ';' + QString(3 << 20, 'x')},
     };
     for (const auto &each : cases) {
         app.stop();
@@ -148,16 +164,63 @@ TEST(Settings, ADamagedFileKeepsEveryValueThatCanBeRead)
         const LogRecorder log;
         app.start();
         EXPECT_TRUE(log.has({"were damaged", file + ".damaged"})) << each.damage;
+        EXPECT_FALSE(QFile::exists(app.storagePath("sheet.html"))) << each.damage << ": the first run ran again";
         EXPECT_TRUE(app.has<HomeView>()) << each.damage;
-        EXPECT_EQ(Globals::dealerSettings().dealerName, "Glass Corner") << each.damage;
-        EXPECT_FALSE(Globals::dealerSettings().showDealerLocator) << each.damage;
-        EXPECT_TRUE(Globals::dealerSettings().showDealerInfo) << each.damage;
+        const DealerSettings &dealer = Globals::dealerSettings();
+        EXPECT_EQ(dealer.dealerName, "Glass Corner") << each.damage;
+        EXPECT_EQ(dealer.dealerTel, "0123") << each.damage;
+        EXPECT_FALSE(dealer.showDealerLocator) << each.damage;
+        EXPECT_TRUE(dealer.showDealerInfo) << each.damage;
 
         const QSettings repaired(file, QSettings::IniFormat);
         EXPECT_EQ(repaired.status(), QSettings::NoError) << each.damage;
+        EXPECT_EQ(repaired.childGroups(), QStringList()) << each.damage;
         EXPECT_EQ(repaired.value("currentCountry").toUInt(), CountryId::Belgium) << each.damage;
-        EXPECT_EQ(contents(file + ".damaged"), each.text.toUtf8()) << each.damage;
+        EXPECT_EQ(repaired.value("initv2_3").toInt(), 1) << each.damage;
+        EXPECT_TRUE(contents(file + ".damaged") == each.text.toUtf8()) << each.damage;
     }
+
+    // Qt would write through a link: the link is set aside, and what it leads to is read and left alone.
+    app.stop();
+    const QString elsewhere = app.storagePath("../elsewhere.ini");
+    writeTextFile(elsewhere, header + stored);
+    QFile::remove(file);
+    ASSERT_TRUE(QFile::link(elsewhere, file));
+    app.start();
+    EXPECT_EQ(Globals::dealerSettings().dealerTel, "0123");
+    EXPECT_FALSE(QFileInfo(file).isSymLink());
+    EXPECT_EQ(QFileInfo(file + ".damaged").symLinkTarget(), QFileInfo(elsewhere).absoluteFilePath());
+    EXPECT_TRUE(contents(elsewhere) == (header + stored).toUtf8());
+
+    // What is no file at all, such as a pipe that nothing writes to, is not waited for.
+    app.stop();
+    QFile::remove(file);
+    ASSERT_EQ(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    app.start();
+    EXPECT_TRUE(QFileInfo(file).isFile());
+    EXPECT_TRUE(app.has<NewLocationView>()) << "nothing could be read, so the first run has run";
+}
+
+TEST(Settings, AnEntryOfAnotherSectionStaysThere)
+{
+    AppDriver app(smallWorld());
+    const QString file = app.storagePath("nrvv2.ini");
+    app.stop();
+    const QString text = contents(file) + "[tools]\nwidth=\"3, 4\"\n";
+    writeTextFile(file, text);
+    app.start();
+    EXPECT_FALSE(QFile::exists(file + ".damaged")) << "a section of its own is no damage";
+    EXPECT_EQ(QSettings(file, QSettings::IniFormat).value("tools/width").toString(), "3, 4");
+}
+
+TEST(Storage, IsMarkedAsTheApplicationsBeforeTheFirstRunCopiesAnything)
+{
+    AppDriver app(smallWorld());
+    app.stop();
+    QFile::remove(app.storagePath("nrvv2.ini")); // as a first run that was cut short leaves it
+    EXPECT_EQ(Storage::problemWithFolder(app.storagePath(), "nrvv2.ini"), "");
+    QFile::remove(app.storagePath(".pane-pilot"));
+    EXPECT_NE(Storage::problemWithFolder(app.storagePath(), "nrvv2.ini"), "");
 }
 
 TEST(Storage, MarksNothingAsOneThatBackupsPassOver)
@@ -206,6 +269,27 @@ TEST(FirstRun, LeavesTheInstallationWholeWhenTheStorageFolderIsTheInstallation)
     EXPECT_EQ(QFileInfo(folder.filePath("myDB.db")).size(), size);
     EXPECT_TRUE(QFileInfo(folder.filePath("guide_EN.html")).isFile());
     EXPECT_FALSE(QFile::exists(folder.filePath("CACHEDIR.TAG"))) << "backups keep the installation";
+}
+
+TEST(FirstRun, ACopyThatFailsNamesTheSystemsReasonAndLeavesNothingHalfWritten)
+{
+    const QTemporaryDir folder;
+    writeTextFile(folder.filePath("install/myDB.db"), QString(3 << 20, 'x'));
+    const Platform platform(std::make_unique<FakeDevice>(DeviceProfile{.installDir = folder.filePath("install"),
+                                                                       .storageDir = folder.filePath("storage")}),
+                            Clock::Mode::Manual);
+    // A file size limit stands for a full disk: both stop a write part of the way.
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit small{1 << 20, limit.rlim_max};
+    const auto formerHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString problem = Storage::copyFromInstallation("myDB.db");
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, formerHandler);
+
+    EXPECT_TRUE(problem.contains(std::strerror(EFBIG))) << problem.toStdString();
+    EXPECT_EQ(QDir(folder.filePath("storage")).entryList(QDir::Files), QStringList());
 }
 
 TEST(StartUp, ADamagedDatabaseIsCopiedAgainFromTheInstallation)
@@ -430,6 +514,16 @@ TEST(Configuration, NamesEachValueThatItCannotTakeOnALineOfItsOwn)
         {"[services]\nmapsHost", ":2: 'mapsHost' is neither"},
         {"[services]\nmapHost=example.org", "'services/mapHost' is not a setting"},
         {"[links]\nnoiseLabWebPage=" + longValue, "…'"},
+        {"[services]\nmapsHost=[:::]", "services/mapsHost must be a host"},
+        {"[services]\nmapsHost=999999999", "services/mapsHost must be a host"},
+        {"[services]\nmapsHost=10.0.0.256", "services/mapsHost must be a host"},
+        {"[services]\nmapsHost=a:0080", "services/mapsHost must be a host"},
+        {"[services]\nmapsHost=" + QString(64, 'a') + ".org", "services/mapsHost must be a host"},
+        {"[services]\nmapsHost=" + QString("abcd.").repeated(51) + "org", "services/mapsHost must be a host"},
+        {"[links]\nenquiryAddress=a@example.org%3Fattach=/etc/passwd", "links/enquiryAddress"},
+        {"[services]\nmapsHost=a.example.org\rgatewayHost=b.example.org", ":2: 'mapsHost=a.example.org?gateway"},
+        {"[serv\x1b[2Jices]\nmaps\x1b]0;x\aHost=a", "'serv?[2Jices/maps?]0;x?Host' is not"},
+        {"[links]\nnoiseLabWebPage=https://example.org/a\u2028b\u2029c", "'https://example.org/a?b?c'"},
     };
     const QTemporaryDir folder;
     const QString file = folder.filePath("config.ini");
@@ -439,19 +533,27 @@ TEST(Configuration, NamesEachValueThatItCannotTakeOnALineOfItsOwn)
         EXPECT_TRUE(problem.contains(named)) << text.toStdString() << " gives " << problem.toStdString();
         EXPECT_FALSE(problem.contains('\n')) << problem.toStdString();
         EXPECT_LT(problem.size(), file.size() + 200) << "a long value is cut";
+        static const QRegularExpression invisible(R"([\p{Cc}\p{Zl}\p{Zp}])");
+        EXPECT_FALSE(problem.contains(invisible)) << problem.toStdString();
     }
 
     writeTextFile(file, "[services]\nmapsHost=:80\ngatewayHost=-\n[links]\nnoiseLabIosStore=file:///x\n");
     EXPECT_EQ(Config().load(file).split('\n').size(), 3);
+    writeTextFile(file, QString("garbage\n").repeated(1000));
+    EXPECT_EQ(Config().load(file).split('\n').size(), 21) << "at most 20 lines, and how many more";
 }
 
 TEST(Configuration, TakesCommentsAndAByteOrderMark)
 {
     const QTemporaryDir folder;
     const QString file = folder.filePath("config.ini");
-    writeTextFile(file,
-                  "\uFEFF# written by hand\n[services]\n; the maps\n  mapsHost = maps.example.org:8080  \n"
-                  "[links]\nnoiseLabWebPage=\"https://example.org/a,b;c\"\n");
+    writeTextFile(
+        file,
+        "\uFEFF# written by hand\r\n[services]\r\n; the maps\n  mapsHost = maps.example.org:8080  \n"
+        "gatewayHost=[::1]:8080\nlocatorHost=192.168.0.1\nonlineTestAddress=http://"
+            + QString(63, 'a')
+            + ".example.org/\n"
+              "[links]\nnoiseLabWebPage=\"https://example.org/a,b;c\"\nenquiryAddress=sales%2Bnl@example.org\n");
     Config config;
     EXPECT_EQ(config.load(file), "");
     EXPECT_EQ(config.serviceUrl(Config::MapsHost, "/maps").toString(), "http://maps.example.org:8080/maps");
@@ -462,6 +564,9 @@ TEST(CommandLine, IsCheckedBeforeTheDisplay)
 {
     const QTemporaryDir folder;
     writeTextFile(folder.filePath("bad.ini"), "[services]\nmapsHost=127.0.0.1:99999\ngatewayHost=..\n");
+    writeTextFile(folder.filePath("home/notes.txt"), "");
+    writeTextFile(folder.filePath("earlier/nrvv2.ini"), "[General]\ninitv2_3=1\n");
+    QDir(folder.path()).mkdir("empty");
     QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
     for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         noDisplay.remove(variable);
@@ -473,7 +578,13 @@ TEST(CommandLine, IsCheckedBeforeTheDisplay)
     } cases[] = {
         {{"--device", "watch"}, 2, {"--device"}},
         {{"--config", folder.filePath("bad.ini")}, 2, {"services/mapsHost", "services/gatewayHost"}},
+        {{"--config", "/dev/zero"}, 2, {"/dev/zero", "larger than"}},
+        {{"--config", folder.filePath("bad.ini"), "--heading", "\x1b[2J"}, 2, {"--heading", "'?[2J'"}},
         {{"--device", "phone", "--data-dir", folder.filePath("data")}, 1, {"no display"}},
+        {{"--data-dir", folder.filePath("empty")}, 1, {"no display"}},
+        {{"--data-dir", folder.filePath("earlier")}, 1, {"no display"}},
+        {{"--data-dir", folder.filePath("home")}, 2, {"--data-dir", "home holds files"}},
+        {{"--data-dir", folder.filePath("bad.ini")}, 2, {"--data-dir", "bad.ini is no folder"}},
     };
     for (const auto &each : cases) {
         QProcess program;
@@ -485,6 +596,7 @@ TEST(CommandLine, IsCheckedBeforeTheDisplay)
         const QString said = program.readAllStandardError();
         for (const QString &name : each.named)
             EXPECT_TRUE(said.contains(name)) << said.toStdString();
+        EXPECT_FALSE(said.contains('\x1b')) << said.toStdString();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "mobile/core/Config.h"
 
 #include <QFile>
+#include <QHostAddress>
 #include <QRegularExpression>
 
 namespace {
@@ -15,40 +16,82 @@ struct Kind
 };
 
 constexpr qsizetype ShownValueLength = 60;
+/// Far more than every setting at its longest, with comments: what is larger is no configuration.
+constexpr qint64 LargestFile = 256 * 1024;
+/// A file of garbage would otherwise fill the terminal.
+constexpr qsizetype MostProblemsShown = 20;
 constexpr int HighestPort = 65535;
+constexpr qsizetype LongestLabel = 63;
+constexpr qsizetype LongestName = 253;
 
 bool isPort(const QString &digits)
 {
-    bool isNumber = false;
-    const int port = digits.toInt(&isNumber);
-    return isNumber && port >= 1 && port <= HighestPort;
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(R"([1-9]\d{0,4})"));
+    return form.match(digits).hasMatch() && digits.toInt() <= HighestPort;
 }
 
-// Names of dot-separated labels, each of letters, digits and inner hyphens; or an IPv6 address in brackets.
-constexpr char HostPattern[] =
-    R"(([A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?(?:\.[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?)*)"
-    R"(|\[[\da-fA-F:.]+\])(?::(\d{1,5}))?)";
+bool isIpv4Address(const QString &text)
+{
+    // Leading zeros are refused: some readers take them for octal.
+    static const QRegularExpression form(
+        QRegularExpression::anchoredPattern(R"((?:(?:0|[1-9]\d{0,2})\.){3}(?:0|[1-9]\d{0,2}))"));
+    return form.match(text).hasMatch()
+        && std::ranges::all_of(text.split('.'), [](const QString &part) { return part.toInt() <= 255; });
+}
+
+/// Dot-separated labels of letters, digits and inner hyphens, at most 63 characters each and 253 in all. A name
+/// of digits alone would be taken for an address.
+bool isHostName(const QString &text)
+{
+    static const QRegularExpression label(
+        QRegularExpression::anchoredPattern("[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?"));
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern(R"(\d+)"));
+    const QStringList labels = text.split('.');
+    return text.size() <= LongestName && !digits.match(labels.last()).hasMatch()
+        && std::ranges::all_of(
+               labels, [](const QString &each) { return each.size() <= LongestLabel && label.match(each).hasMatch(); });
+}
+
+bool isIpv6Address(const QString &text)
+{
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(R"([\da-fA-F:.]+)"));
+    return form.match(text).hasMatch() && QHostAddress(text).protocol() == QAbstractSocket::IPv6Protocol;
+}
+
+/// A host, with a port where one is given: NAME, IPv4 or [IPv6], then :PORT.
+bool isAuthority(const QString &text)
+{
+    static const QRegularExpression form(
+        QRegularExpression::anchoredPattern(R"((?:\[([^\]]*)\]|([^:\[\]]+))(?::(.*))?)"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch() || (match.hasCaptured(3) && !isPort(match.captured(3))))
+        return false;
+    return match.hasCaptured(1) ? isIpv6Address(match.captured(1))
+                                : isIpv4Address(match.captured(2)) || isHostName(match.captured(2));
+}
 
 bool isHost(const QString &text)
 {
-    static const QRegularExpression form(QRegularExpression::anchoredPattern(QString("(?:https?://)?") + HostPattern));
-    const QRegularExpressionMatch match = form.match(text);
-    return match.hasMatch() && (!match.hasCaptured(2) || isPort(match.captured(2)));
+    static const QRegularExpression scheme("^https?://");
+    return isAuthority(QString(text).remove(scheme));
 }
 
 bool isWebAddress(const QString &text)
 {
+    // Then a path, a query or a fragment, without blanks, separators or invisible characters.
     static const QRegularExpression form(
-        QRegularExpression::anchoredPattern(QString("https?://") + HostPattern + R"((?:[/?#][^\s\p{Cc}]*)?)"));
+        QRegularExpression::anchoredPattern(R"(https?://([^/?#]*)(?:[/?#][^\s\p{Z}\p{C}]*)?)"));
     const QRegularExpressionMatch match = form.match(text);
-    return match.hasMatch() && (!match.hasCaptured(2) || isPort(match.captured(2)));
+    return match.hasMatch() && isAuthority(match.captured(1));
 }
 
 bool isMailAddress(const QString &text)
 {
-    // It is written after "mailto:", where a question mark would add headers or attachments.
-    static const QRegularExpression form(QRegularExpression::anchoredPattern(R"([^\s\p{Cc}@?&#]+@[^\s\p{Cc}@?&#]+)"));
-    return form.match(text).hasMatch();
+    // It is written after "mailto:", where a question mark would add headers or attachments, and where a mail
+    // program decodes what is percent-encoded: so it is checked decoded, and what decodes further is refused.
+    static const QRegularExpression form(
+        QRegularExpression::anchoredPattern(R"([^\s\p{Z}\p{C}@?&#%]+@[^\s\p{Z}\p{C}@?&#%]+)"));
+    return form.match(QUrl::fromPercentEncoding(text.toUtf8())).hasMatch();
 }
 
 bool isIdentifier(const QString &text)
@@ -86,8 +129,7 @@ const QHash<QString, Kind> Kinds{
 /// A text from the file as it may stand in a message: on one line, and not endless.
 QString shown(const QString &text)
 {
-    QString line = text;
-    line.replace(QRegularExpression(R"(\p{Cc})"), "?");
+    const QString line = Config::printable(text);
     return '\'' + (line.size() > ShownValueLength ? line.first(ShownValueLength) + "…" : line) + '\'';
 }
 
@@ -109,10 +151,16 @@ QString unquoted(const QString &value)
 
 QString Config::load(const QString &file)
 {
+    const QString name = printable(file);
     QFile ini(file);
-    if (!ini.open(QIODevice::ReadOnly | QIODevice::Text))
-        return file + ": cannot be read";
-    QString text = QString::fromUtf8(ini.readAll());
+    if (!ini.open(QIODevice::ReadOnly))
+        return name + ": cannot be read: " + ini.errorString();
+    const QByteArray bytes = ini.read(LargestFile + 1); // a device such as /dev/zero never ends
+    if (ini.error() != QFileDevice::NoError)
+        return name + ": cannot be read: " + ini.errorString();
+    if (bytes.size() > LargestFile)
+        return name + QString(": is larger than %1 kB, which no configuration is").arg(LargestFile / 1024);
+    QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar::ByteOrderMark))
         text.remove(0, 1);
 
@@ -121,8 +169,12 @@ QString Config::load(const QString &file)
     QString section;
     const QStringList lines = text.split('\n');
     for (int number = 1; number <= lines.size(); ++number) {
-        const QString line = lines[number - 1].trimmed();
-        const QString where = QString("%1:%2: ").arg(file).arg(number);
+        const QString line = lines[number - 1].trimmed(); // and so less the carriage return of a Windows line end
+        const QString where = QString("%1:%2: ").arg(name).arg(number);
+        if (line.contains('\r')) {
+            problems << where + shown(line) + " holds a carriage return, which only ends a line";
+            continue;
+        }
         if (line.isEmpty() || line.startsWith('#') || line.startsWith(';'))
             continue;
         if (line.startsWith('[') && line.endsWith(']')) {
@@ -137,12 +189,17 @@ QString Config::load(const QString &file)
         const QString key =
             (section.isEmpty() || section == "General" ? QString() : section + '/') + line.first(equals).trimmed();
         if (const int earlier = lineOfKey.value(key)) {
-            problems << where + key + " is set again, after line " + QString::number(earlier);
+            problems << where + printable(key) + " is set again, after line " + QString::number(earlier);
             continue;
         }
         lineOfKey.insert(key, number);
         if (const QString problem = set(key, unquoted(line.sliced(equals + 1).trimmed())); !problem.isEmpty())
             problems << where + problem;
+    }
+    if (problems.size() > MostProblemsShown) {
+        const qsizetype more = problems.size() - MostProblemsShown;
+        problems.resize(MostProblemsShown);
+        problems << QString("%1: and %2 more lines that cannot be taken").arg(name).arg(more);
     }
     return problems.join('\n');
 }
@@ -156,6 +213,13 @@ QString Config::set(const QString &key, const QString &value)
         return key + " must be " + kind->description + ", not " + shown(value);
     m_values.insert(key, value);
     return {};
+}
+
+QString Config::printable(const QString &text)
+{
+    // Control bytes would reach the terminal, and line and paragraph separators would break the line.
+    static const QRegularExpression invisible(R"([\p{Cc}\p{Cf}\p{Zl}\p{Zp}])");
+    return QString(text).replace(invisible, "?");
 }
 
 QUrl Config::serviceUrl(const QString &hostKey, const QString &path) const

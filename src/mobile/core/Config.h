@@ -14,6 +14,9 @@ public:
     /// The same for one value; `key` is "section/name".
     QString set(const QString &key, const QString &value);
 
+    /// `text` with every character that a terminal would act on, or not show, replaced by "?".
+    static QString printable(const QString &text);
+
     QString value(const QString &key) const { return m_values.value(key); }
     /// `path` on the service whose host is set under `hostKey`; empty when it is not set.
     QUrl serviceUrl(const QString &hostKey, const QString &path) const;

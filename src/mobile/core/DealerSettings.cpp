@@ -39,6 +39,16 @@ DealerSettings DealerSettings::readFrom(const SettingsStore &store)
     return settings;
 }
 
+QStringList DealerSettings::storeKeys()
+{
+    QStringList keys;
+    for (const auto &flag : Flags)
+        keys << flag.storeKey;
+    for (const auto &text : Texts)
+        keys << text.storeKey;
+    return keys;
+}
+
 void DealerSettings::writeTo(SettingsStore &store) const
 {
     for (const auto &flag : Flags)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 class SettingsStore;
 
@@ -18,6 +18,7 @@ struct DealerSettings
     QString dealerOther;
 
     static DealerSettings readFrom(const SettingsStore &store);
+    static QStringList storeKeys();
     void writeTo(SettingsStore &store) const;
     /// Writes only the fields whose keys the store lacks.
     void fillIn(SettingsStore &store) const;

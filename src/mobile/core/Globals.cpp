@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr char FirstRunMarker[] = "initv2_3";
-
 bool isOnThisMachine(const QUrl &url)
 {
     return url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
@@ -58,7 +56,7 @@ QString Globals::initApp(const QUrl &gateway, const QString &dbPath, const QStri
     if (!Storage::prepare())
         return "The data folder " + Device::instance()->storagePath() + " cannot be written.";
     SettingsStore store = sharedData();
-    QString problem = store.value(FirstRunMarker).toInt() == 1 ? QString() : self->firstLoad(store);
+    QString problem = store.value(StoreKey::FirstRun).toInt() == 1 ? QString() : self->firstLoad(store);
     self->m_dealerSettings = DealerSettings::readFrom(store);
     return problem.isEmpty() ? self->checkDatabase() : problem;
 }
@@ -72,8 +70,9 @@ QString Globals::firstLoad(SettingsStore &store) const
             return problem;
     }
     DealerSettings().fillIn(store);
-    store.setValue("version", 1);
-    store.setValue(FirstRunMarker, 1);
+    if (!store.contains(StoreKey::Version))
+        store.setValue(StoreKey::Version, 1);
+    store.setValue(StoreKey::FirstRun, 1);
     return {};
 }
 
@@ -95,6 +94,16 @@ QString Globals::checkDatabase() const
     qCWarning(lcApp).noquote() << "The database" << copy << "cannot be used (" + copyProblem + ");"
                                << "it is copied again from the installation";
     return Storage::copyFromInstallation(m_dbPath);
+}
+
+SettingsStore Globals::sharedData()
+{
+    static const QStringList keys = [] {
+        QStringList keys{StoreKey::FirstRun, StoreKey::Version, StoreKey::Language,
+                         StoreKey::Country,  StoreKey::Region,  StoreKey::City};
+        return keys + DealerSettings::storeKeys();
+    }();
+    return SettingsStore(SettingsName, keys);
 }
 
 Orientation Globals::orientation()

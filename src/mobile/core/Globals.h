@@ -13,6 +13,16 @@ class CompassAndroid;
 class Stage;
 class Tracker;
 
+/// The keys of the settings store besides the reseller settings, which are kept under their fields' names.
+namespace StoreKey {
+inline constexpr char FirstRun[] = "initv2_3"; ///< 1 once the first run has completed
+inline constexpr char Version[] = "version";
+inline constexpr char Language[] = "currentLanguage";
+inline constexpr char Country[] = "currentCountry";
+inline constexpr char Region[] = "currentRegion";
+inline constexpr char City[] = "currentCity";
+} // namespace StoreKey
+
 /// The analytics category of everything that the user taps.
 inline constexpr char ButtonClick[] = "BUTTON CLICK";
 
@@ -64,7 +74,8 @@ public:
 
     static DealerSettings &dealerSettings() { return e()->m_dealerSettings; }
     /// Opens the application's settings store; it closes with the returned object.
-    static SettingsStore sharedData() { return SettingsStore("nrvv2"); }
+    static SettingsStore sharedData();
+    static constexpr char SettingsName[] = "nrvv2";
 
 signals:
     void resized();

@@ -5,12 +5,18 @@
 #include <memory>
 
 /// A key-value store in the private storage folder. Making the object opens the store; what was
-/// written is persistent from its end on. The file is replaced atomically. Of a damaged one, every value that can
+/// written is persistent from its end on. The file is replaced atomically. Of a damaged one, every line that can
 /// be read is kept, and the damaged file is left beside it with ".damaged" added to its name.
 class SettingsStore
 {
 public:
-    explicit SettingsStore(const QString &name);
+    /// `ownKeys` are the keys that the application writes, all at the top level: a damage that has filed one under
+    /// a section does not lose it.
+    explicit SettingsStore(const QString &name, const QStringList &ownKeys = {});
+    SettingsStore(SettingsStore &&) = default;
+    static QString fileName(const QString &name) { return name + ".ini"; }
+    /// Writes what was set; a failure is logged, and the file is left as it was.
+    ~SettingsStore();
 
     QVariant value(const QString &key) const { return m_settings->value(key); }
     bool contains(const QString &key) const { return m_settings->contains(key); }
@@ -18,7 +24,7 @@ public:
     void clear(const QString &key) { m_settings->remove(key); }
 
 private:
-    void repair(const QString &path);
+    static void repair(const QString &path, const QByteArray &readable, const QString &damage);
 
     std::unique_ptr<QSettings> m_settings;
 };
@@ -39,9 +45,13 @@ private:
 
 namespace Storage {
 
-/// Creates the private storage folder. False where it cannot be written. The folder holds the user's settings, so
-/// it is not marked as one that backups may pass over.
+/// Creates the private storage folder and marks it as the application's. False where it cannot be written. The
+/// folder holds the user's settings, so it is not marked as one that backups may pass over.
 bool prepare();
+/// Why `folder` cannot be the private storage, or the empty text. The first run would copy the installation in among
+/// the files of a folder that is not the application's. A folder is the application's when it does not exist yet,
+/// is empty, or holds the mark of `prepare` or the file `settingsFile`, as earlier versions left it.
+QString problemWithFolder(const QString &folder, const QString &settingsFile);
 /// Copies a file, or what a folder holds, from the installation into the root of the private storage,
 /// replacing files of the same names, each at once and whole. Returns what went wrong; empty when everything has
 /// arrived.

@@ -6,14 +6,6 @@
 #include "platform/base/Lifetime.h"
 #include "platform/base/SoleInstance.h"
 
-/// The keys under which the settings store keeps the user's choices.
-namespace StoreKey {
-inline constexpr char Language[] = "currentLanguage";
-inline constexpr char Country[] = "currentCountry";
-inline constexpr char Region[] = "currentRegion";
-inline constexpr char City[] = "currentCity";
-} // namespace StoreKey
-
 /// The state of the application: language and texts, location, and the parameters of the house.
 /// Language and location outlive a restart. Of overlapping operations the newest wins.
 /// Listen for an operation's signal before calling it: some come before the call returns.
