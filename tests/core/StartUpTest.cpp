@@ -1,8 +1,10 @@
 #include "Images.h"
 #include "Images_smart.h"
 #include "Options.h"
+#include "mobile/app/model/ApplicationModel.h"
 #include "mobile/app/view/StartupProblemView.h"
 #include "mobile/app/view/home/HomeView.h"
+#include "mobile/app/view/home/SplashView.h"
 #include "mobile/core/Globals.h"
 #include "mobile/core/compass/CompassAndroid.h"
 #include "support/Testing.h"
@@ -332,6 +334,35 @@ TEST(PictureRegistries, ShareWhatTheyHoldAndGiveAWhitePixelForTheRest)
         EXPECT_EQ(blank.size(), QSize(1, 1)) << key;
         EXPECT_EQ(blank.pixel(0, 0), 0xFFFFFFFF) << key;
     }
+}
+
+TEST(PictureRegistries, GiveAPictureDecodedAheadAsIfDecodedWhenAskedFor)
+{
+    PictureRegistry ahead("tablet");
+    PictureRegistry asked("tablet");
+    for (const char *key : {"TabletBG", "HomeFooterBig", "NoSuchPicture"})
+        ahead.decodeAhead(key);
+    ahead.dropDecodedAhead("HomeFooterBig");
+    for (const char *key : {"TabletBG", "HomeFooterBig", "NoSuchPicture"}) {
+        const QImage picture = ahead.getImage(key);
+        EXPECT_EQ(picture, asked.getImage(key)) << key;
+        EXPECT_EQ(picture.format(), asked.getImage(key).format()) << key;
+    }
+    EXPECT_EQ(ahead.missingKeys(), QStringList{"NoSuchPicture"});
+}
+
+TEST(StartUp, DecodesTheHomeBackgroundOfTheLastStartAheadAndMendsAWrongGuess)
+{
+    AppDriver app({.country = CountryId::Belgium});
+    ASSERT_EQ(app.view(), "SplashView");
+    const QString background = SplashView::backgroundKey();
+    EXPECT_EQ(Globals::sharedData().value(StoreKey::HomeBackground), background);
+
+    const QImage shown = app.grab();
+    Globals::sharedData().setValue(StoreKey::HomeBackground, "SplashPortraitBG");
+    app.restart();
+    EXPECT_EQ(Globals::sharedData().value(StoreKey::HomeBackground), background);
+    EXPECT_EQ(app.grab(), shown);
 }
 
 TEST(Configuration, NamesEachValueThatItCannotTakeOnALineOfItsOwn)
