@@ -237,7 +237,8 @@ double dragFrameMs(AppDriver &app, QPointF from, QPointF to)
         QElapsedTimer timer;
         timer.start();
         frames << lastFrameOf(window, timer, [&] { app.move(from + (to - from) * step / DragSteps); });
-        app.advance(Clock::FrameInterval);
+        // What the clock moves in the meantime is drawn in a frame of its own, as it is between two real moves.
+        lastFrameOf(window, timer, [&] { app.advance(Clock::FrameInterval); });
     }
     app.release();
     app.advance(5s);
