@@ -359,10 +359,12 @@ TEST(StartUp, DecodesTheHomeBackgroundOfTheLastStartAheadAndMendsAWrongGuess)
     EXPECT_EQ(Globals::sharedData().value(StoreKey::HomeBackground), background);
 
     const QImage shown = app.grab();
-    Globals::sharedData().setValue(StoreKey::HomeBackground, "SplashPortraitBG");
-    app.restart();
-    EXPECT_EQ(Globals::sharedData().value(StoreKey::HomeBackground), background);
-    EXPECT_EQ(app.grab(), shown);
+    for (const QString &guess : {QString("SplashPortraitBG"), QString("../phone/BG"), QString(100'000, 'B')}) {
+        Globals::sharedData().setValue(StoreKey::HomeBackground, guess);
+        app.restart();
+        EXPECT_EQ(Globals::sharedData().value(StoreKey::HomeBackground), background) << qPrintable(guess.left(20));
+        EXPECT_EQ(app.grab(), shown) << qPrintable(guess.left(20));
+    }
 }
 
 TEST(Configuration, NamesEachValueThatItCannotTakeOnALineOfItsOwn)
