@@ -69,6 +69,7 @@ int main(int argc, char *argv[])
     requireDisplay();
 
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0"); // the application scales itself, from real pixels
+    Stage::prepareProcess();
     WebView::prepareProcess();
     int programNameOnly = 1; // Qt would take --platform for the name of one of its plugins
     QGuiApplication application(programNameOnly, argv);

@@ -5,6 +5,7 @@
 #include "bench/Bench.h"
 #include "mobile/app/component/button/Buttons.h"
 #include "mobile/app/component/carousel/CoverCards.h"
+#include "mobile/app/component/carousel/CoverFlow.h"
 #include "mobile/app/model/CalculatorModel.h"
 #include "mobile/app/model/PacksModel.h"
 #include "mobile/core/Globals.h"
@@ -28,6 +29,8 @@
 namespace {
 
 constexpr Layout LargeTablet{{2048, 1536}, 264};
+/// The phone's cover flows, which only iOS shows, on a full-HD phone: a longer side would make it a tablet.
+constexpr Layout LargeIosPhone{{1080, 1920}, 480, true};
 constexpr int StartRuns = 5;
 constexpr int FurtherSwitches = 2000;
 /// Visits after the first, of which the median counts: one alone is at the mercy of the machine's other work.
@@ -60,13 +63,15 @@ void prepareScreens()
     settle();
 }
 
-/// Runs events until the window has drawn nothing for a while, and gives the real time of its last frame,
-/// measured by `timer`; -1 when it drew none.
-double lastFrameOf(QQuickWindow *window, const QElapsedTimer &timer)
+/// Does `action`, runs events until the window has drawn nothing for a while, and gives the real time of its last
+/// frame, measured by `timer`; -1 when it drew none.
+double lastFrameOf(QQuickWindow *window, const QElapsedTimer &timer, const std::function<void()> &action = {})
 {
     double last = -1;
     const QObject context;
     QObject::connect(window, &QQuickWindow::frameSwapped, &context, [&] { last = double(timer.nsecsElapsed()) / 1e6; });
+    if (action)
+        action();
     QEventLoop loop;
     QTimer quiet;
     quiet.setSingleShot(true);
@@ -231,9 +236,9 @@ double dragFrameMs(AppDriver &app, QPointF from, QPointF to)
     for (int step = 1; step <= DragSteps; ++step) {
         QElapsedTimer timer;
         timer.start();
-        app.move(from + (to - from) * step / DragSteps);
-        frames << lastFrameOf(window, timer);
-        app.advance(Clock::FrameInterval);
+        frames << lastFrameOf(window, timer, [&] { app.move(from + (to - from) * step / DragSteps); });
+        // What the clock moves in the meantime is drawn in a frame of its own, as it is between two real moves.
+        lastFrameOf(window, timer, [&] { app.advance(Clock::FrameInterval); });
     }
     app.release();
     app.advance(5s);
@@ -294,6 +299,23 @@ const QList<Drag> &drags()
              prepareScreens();
              app.show(Screen::Results);
              return AppDriver::centreOf(app.findAll<CoverPack>().last()); // the card in front
+         },
+         {120, 0},
+         {-120, 0}},
+        {"phone_coverflow",
+         {.layout = LargeIosPhone, .country = CountryId::Belgium},
+         [](AppDriver &app) {
+             app.show(Screen::Benefits);
+             return AppDriver::centreOf(app.findAll<CoverBenefit>().last()); // the card in front
+         },
+         {120, 0},
+         {-160, 0}},
+        {"phone_packs",
+         {.layout = LargeIosPhone, .country = CountryId::Belgium},
+         [](AppDriver &app) {
+             prepareScreens();
+             app.show(Screen::PackChoice);
+             return AppDriver::centreOf(app.findAll<CoverPack>().last());
          },
          {120, 0},
          {-120, 0}},
@@ -403,6 +425,8 @@ const Measure DragListMs("drag_list_ms", [] { return dragFigures["drag_list_ms"]
 const Measure DragTableMs("drag_table_ms", [] { return dragFigures["drag_table_ms"]; });
 const Measure DragCoverflowMs("drag_coverflow_ms", [] { return dragFigures["drag_coverflow_ms"]; });
 const Measure DragPacksMs("drag_packs_ms", [] { return dragFigures["drag_packs_ms"]; });
+const Measure DragPhoneCoverflowMs("drag_phone_coverflow_ms", [] { return dragFigures["drag_phone_coverflow_ms"]; });
+const Measure DragPhonePacksMs("drag_phone_packs_ms", [] { return dragFigures["drag_phone_packs_ms"]; });
 const Measure IdleFrames("idle_frames", [] { return screens["idle_frames"]; });
 const Measure PeakMb("peak_mb", [] { return screens["peak_mb"]; });
 const Measure GrowthMb("growth_mb", [] { return screens["growth_mb"]; });

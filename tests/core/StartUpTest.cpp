@@ -2,8 +2,10 @@
 #include "Images_smart.h"
 #include "Options.h"
 #include "mobile/app/component/button/Buttons.h"
+#include "mobile/app/model/ApplicationModel.h"
 #include "mobile/app/view/StartupProblemView.h"
 #include "mobile/app/view/home/HomeView.h"
+#include "mobile/app/view/home/SplashView.h"
 #include "mobile/app/view/location/NewLocationView.h"
 #include "mobile/core/Globals.h"
 #include "mobile/core/compass/CompassAndroid.h"
@@ -493,6 +495,37 @@ TEST(PictureRegistries, ShareWhatTheyHoldAndGiveAWhitePixelForTheRest)
         const QImage blank = Images::getImage(key);
         EXPECT_EQ(blank.size(), QSize(1, 1)) << key;
         EXPECT_EQ(blank.pixel(0, 0), 0xFFFFFFFF) << key;
+    }
+}
+
+TEST(PictureRegistries, GiveAPictureDecodedAheadAsIfDecodedWhenAskedFor)
+{
+    PictureRegistry ahead("tablet");
+    PictureRegistry asked("tablet");
+    for (const char *key : {"TabletBG", "HomeFooterBig", "NoSuchPicture"})
+        ahead.decodeAhead(key);
+    ahead.dropDecodedAhead("HomeFooterBig");
+    for (const char *key : {"TabletBG", "HomeFooterBig", "NoSuchPicture"}) {
+        const QImage picture = ahead.getImage(key);
+        EXPECT_EQ(picture, asked.getImage(key)) << key;
+        EXPECT_EQ(picture.format(), asked.getImage(key).format()) << key;
+    }
+    EXPECT_EQ(ahead.missingKeys(), QStringList{"NoSuchPicture"});
+}
+
+TEST(StartUp, DecodesTheHomeBackgroundOfTheLastStartAheadAndMendsAWrongGuess)
+{
+    AppDriver app({.country = CountryId::Belgium});
+    ASSERT_EQ(app.view(), "SplashView");
+    const QString background = SplashView::backgroundKey();
+    EXPECT_EQ(Globals::sharedData().value(StoreKey::HomeBackground), background);
+
+    const QImage shown = app.grab();
+    for (const QString &guess : {QString("SplashPortraitBG"), QString("../phone/BG"), QString(100'000, 'B')}) {
+        Globals::sharedData().setValue(StoreKey::HomeBackground, guess);
+        app.restart();
+        EXPECT_EQ(Globals::sharedData().value(StoreKey::HomeBackground), background) << qPrintable(guess.left(20));
+        EXPECT_EQ(app.grab(), shown) << qPrintable(guess.left(20));
     }
 }
 

@@ -288,6 +288,24 @@ QList<DisplayObject *> AppDriver::visibleObjects() const
     return found;
 }
 
+int AppDriver::framesDrawnFor(const std::function<void()> &action)
+{
+    constexpr int FirstFrameMs = 5000;
+    constexpr int QuietMs = 100; // far longer than Qt waits to ask for a frame
+    const auto *window = static_cast<QQuickWindow *>(m_stage->window());
+    int frames = 0;
+    const QObject counter;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &counter, [&] { ++frames; });
+    action();
+    if (!QTest::qWaitFor([&] { return frames > 0; }, FirstFrameMs))
+        return 0;
+    for (int before = -1; before != frames;) {
+        before = frames;
+        QTest::qWait(QuietMs);
+    }
+    return frames;
+}
+
 int AppDriver::framesDrawnIn(Milliseconds span)
 {
     // Qt asks for a frame through a timer of a few real milliseconds.

@@ -135,6 +135,9 @@ public:
     QImage grab() const { return m_stage->grab(); }
     /// Lets `span` pass on the clock frame by frame, and counts the frames that the window draws for it.
     int framesDrawnIn(Milliseconds span);
+    /// Counts the frames that the window draws for what `action` does, with the clock standing still: it waits for
+    /// a first frame, and then until the window has drawn none for a while.
+    int framesDrawnFor(const std::function<void()> &action);
 
 private:
     enum class Phase { Press, Move, Release };

@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "platform/display/Stage.h"
 #include "platform/web/WebView.h"
 
 #include <QCoreApplication>
@@ -47,10 +48,10 @@ void prepareTestProcess()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("QML_NO_TOUCH_COMPRESSION", "1"); // deliver each move at once, not with the next frame
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     qputenv("LC_ALL", "C.UTF-8");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --no-proxy-server --log-level=3");
+    Stage::prepareProcess();
     WebView::prepareProcess();
 }
 

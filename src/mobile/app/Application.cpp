@@ -3,6 +3,8 @@
 #include "mobile/app/model/ApplicationModel.h"
 #include "mobile/app/model/PacksModel.h"
 #include "mobile/app/view/Screens.h"
+#include "mobile/app/view/home/Smart_SplashView.h"
+#include "mobile/app/view/home/SplashView.h"
 #include "mobile/app/view/popup/WebviewPopup.h"
 #include "mobile/core/Globals.h"
 #include "mobile/core/bitmap/BitmapPool.h"
@@ -16,6 +18,11 @@ namespace {
 QString unusableDatabase(const QString &cause)
 {
     return "The database " + Device::instance()->storagePath(Globals::dbPath()) + " cannot be used: " + cause + '.';
+}
+
+PictureSet backgroundSet()
+{
+    return Globals::isTablet() ? PictureSet::Tablet : PictureSet::Phone;
 }
 
 } // namespace
@@ -42,6 +49,7 @@ void Application::onShow()
     once(model, &ApplicationModel::ready, startUp, [model] { model->initLang(); });
     once(model, &ApplicationModel::languageInit, startUp, [model] { model->initLoc(); });
     once(model, &ApplicationModel::locationInit, startUp, [this] { loadOffer(); });
+    decodeAhead(Globals::sharedData().value(StoreKey::HomeBackground).toString(), backgroundSet());
     model->checkVersion();
 }
 
@@ -51,12 +59,30 @@ void Application::loadOffer()
         emit failed(unusableDatabase("it holds no country"));
         return;
     }
+    decodeHomeAhead();
     PacksModel *packs = PacksModel::p();
     once(packs, &PacksModel::loaded, m_startUp.context(), [this, packs] {
         once(packs, &PacksModel::loaded, m_startUp.context(), [this] { buildFrame(); });
         packs->loadPacks();
     });
     packs->loadBenefits();
+}
+
+// The home's background is the largest picture of a start, and the main thread is idle while the database is
+// read. The last start's is decoded at once, and the right one once the location is known.
+void Application::decodeHomeAhead()
+{
+    const QString guessed = Globals::sharedData().value(StoreKey::HomeBackground).toString();
+    if (!ApplicationModel::currentCity()) {
+        dropDecodedAhead(guessed, backgroundSet());
+        return;
+    }
+    const QString key = Globals::isTablet() ? SplashView::backgroundKey() : QString(Smart_SplashView::BackgroundKey);
+    if (key != guessed) {
+        dropDecodedAhead(guessed, backgroundSet());
+        Globals::sharedData().setValue(StoreKey::HomeBackground, key);
+    }
+    decodeAhead(key, backgroundSet());
 }
 
 void Application::buildFrame()

@@ -27,6 +27,7 @@ private:
     void onShow() override;
     void onResize() override;
     void loadOffer();
+    void decodeHomeAhead();
     void buildFrame();
     void goBack();
 

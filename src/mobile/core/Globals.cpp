@@ -99,8 +99,8 @@ QString Globals::checkDatabase() const
 SettingsStore Globals::sharedData()
 {
     static const QStringList keys = [] {
-        QStringList keys{StoreKey::FirstRun, StoreKey::Version, StoreKey::Language,
-                         StoreKey::Country,  StoreKey::Region,  StoreKey::City};
+        QStringList keys{StoreKey::FirstRun, StoreKey::Version, StoreKey::Language,      StoreKey::Country,
+                         StoreKey::Region,   StoreKey::City,    StoreKey::HomeBackground};
         return keys + DealerSettings::storeKeys();
     }();
     return SettingsStore(SettingsName, keys);

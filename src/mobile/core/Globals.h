@@ -21,6 +21,8 @@ inline constexpr char Language[] = "currentLanguage";
 inline constexpr char Country[] = "currentCountry";
 inline constexpr char Region[] = "currentRegion";
 inline constexpr char City[] = "currentCity";
+/// The picture behind the home at the last start, which the next one decodes before it knows the location.
+inline constexpr char HomeBackground[] = "homeBackground";
 } // namespace StoreKey
 
 /// The analytics category of everything that the user taps.

@@ -1,5 +1,7 @@
 #include "platform/display/SceneItem.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
@@ -51,6 +53,13 @@ QList<QRectF> piecesAround(const QRectF &area, QSize size, const QRectF &hole)
     };
     pieces.removeIf([](const QRectF &piece) { return piece.isEmpty(); });
     return pieces;
+}
+
+/// The items whose drawing waits for the next frame, in the order in which they asked.
+QList<QPointer<SceneItem>> &waitingForFrame()
+{
+    static QList<QPointer<SceneItem>> items;
+    return items;
 }
 
 class PictureNode : public QSGNode
@@ -156,10 +165,44 @@ void SceneItem::showColor(const QColor &color, const QRectF &area)
     update();
 }
 
+// Qt draws a frame a few milliseconds after the first change asks for one, and takes every later change into that
+// frame until it begins. A change made once it has begun, in the frame's own preparation, asks for another frame.
+// So what waits for the frame is drawn as soon as the events at hand have been handled. The polish that is asked
+// for too draws only what a frame finds still waiting, as a grab does.
 void SceneItem::drawBeforeNextFrame(std::function<void()> draw)
 {
     m_draw = std::move(draw);
     polish();
+    waitForFrame();
+}
+
+void SceneItem::waitForFrame()
+{
+    if (!window() || std::exchange(m_waiting, true))
+        return;
+    if (waitingForFrame().isEmpty())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &SceneItem::drawWaiting, Qt::QueuedConnection);
+    waitingForFrame() << this;
+}
+
+void SceneItem::drawWaiting()
+{
+    // Drawing may ask for more, which the same frame shows.
+    while (!waitingForFrame().isEmpty()) {
+        const QPointer<SceneItem> item = waitingForFrame().takeFirst();
+        if (!item)
+            continue;
+        item->m_waiting = false;
+        if (item->m_draw && item->window())
+            std::exchange(item->m_draw, {})();
+    }
+}
+
+void SceneItem::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    if (change == ItemSceneChange && data.window && m_draw)
+        waitForFrame();
+    QQuickItem::itemChange(change, data);
 }
 
 void SceneItem::updatePolish()

@@ -33,11 +33,15 @@ public:
     QRectF clipRect() const override { return m_clip; }
 
 protected:
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
     void updatePolish() override;
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
 
 private:
     class Matrix;
+
+    void waitForFrame();
+    static void drawWaiting();
 
     std::array<SceneItem *, PartCount> m_parts{};
     QTransform m_placement;
@@ -48,4 +52,5 @@ private:
     QRectF m_hidden;
     QRectF m_clip;
     std::function<void()> m_draw;
+    bool m_waiting = false;
 };

@@ -58,6 +58,19 @@ private:
     Stage &m_stage;
 };
 
+void Stage::prepareProcess()
+{
+    // The display tree gathers its changes until the events at hand have been handled, and asks for one frame.
+    // Qt would wait another 5 ms for more before it draws, and would hold a move of a finger back until that
+    // frame, and then draw what the move changed in a second frame.
+    const auto preset = [](const char *variable, const char *value) {
+        if (!qEnvironmentVariableIsSet(variable))
+            qputenv(variable, value);
+    };
+    preset("QT_QPA_UPDATE_IDLE_TIME", "0");
+    preset("QML_NO_TOUCH_COMPRESSION", "1");
+}
+
 Stage::Stage(QSize size)
     : m_window(std::make_unique<QQuickWindow>())
     , m_surface(new Surface(*this, m_window->contentItem()))

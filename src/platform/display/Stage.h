@@ -20,6 +20,9 @@ public:
     /// How the device is turned from upright, clockwise.
     enum class Turn { Default, RotatedRight, UpsideDown, RotatedLeft };
 
+    /// Before the application object: a frame follows each change at once.
+    static void prepareProcess();
+
     explicit Stage(QSize size);
     ~Stage() override;
 

@@ -20,6 +20,21 @@ Bitmap *poolBmp(const QString &id, PictureSet set)
     return new Bitmap(registryImage(id, set));
 }
 
+PictureRegistry &registryOf(PictureSet set)
+{
+    return set == PictureSet::Phone ? Images_smart::registry() : Images::registry();
+}
+
+void decodeAhead(const QString &id, PictureSet set)
+{
+    registryOf(set).decodeAhead(id);
+}
+
+void dropDecodedAhead(const QString &id, PictureSet set)
+{
+    registryOf(set).dropDecodedAhead(id);
+}
+
 Bitmap *scaledPoolBmp(const QString &id, const QRect &scale9Grid, qreal width, qreal height, PictureSet set)
 {
     static std::map<std::tuple<PictureSet, QString, int, int>, QImage> pool;

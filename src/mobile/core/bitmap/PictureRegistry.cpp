@@ -3,6 +3,8 @@
 #include "platform/base/Resources.h"
 
 #include <QFile>
+#include <QPromise>
+#include <QThreadPool>
 
 namespace {
 
@@ -13,6 +15,18 @@ QImage blankPicture()
     QImage blank(1, 1, QImage::Format_RGB32);
     blank.fill(Qt::white);
     return blank;
+}
+
+/// The picture in one of the two formats that are drawn without conversion; null when it cannot be read.
+QImage decoded(const QString &file)
+{
+    QImage picture;
+    if (!picture.load(file, "PNG"))
+        return {};
+    if (file.endsWith(DoubleSizeEnding))
+        picture.setDevicePixelRatio(2);
+    picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return picture;
 }
 
 } // namespace
@@ -30,16 +44,30 @@ QImage PictureRegistry::getImage(const QString &name)
     QImage &picture = m_cache[name];
     if (!picture.isNull())
         return picture;
-    const QString file = fileOf(name);
-    if (file.isEmpty() || !picture.load(file, "PNG")) {
+    if (const QFuture<QImage> ahead = m_decoding.take(name); ahead.isValid()) {
+        picture = ahead.result();
+    } else if (const QString file = fileOf(name); !file.isEmpty()) {
+        picture = decoded(file);
+    }
+    if (picture.isNull()) {
         m_missing << name;
         picture = blankPicture();
-    } else if (file.endsWith(DoubleSizeEnding)) {
-        picture.setDevicePixelRatio(2);
     }
-    // The two formats that are drawn without conversion.
-    picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return picture;
+}
+
+void PictureRegistry::decodeAhead(const QString &name)
+{
+    const QString file = fileOf(name);
+    if (file.isEmpty() || m_cache.contains(name) || m_decoding.contains(name))
+        return;
+    const auto promise = std::make_shared<QPromise<QImage>>();
+    m_decoding.insert(name, promise->future());
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, file] {
+        promise->addResult(decoded(file));
+        promise->finish();
+    });
 }
 
 QString PictureRegistry::fileOf(const QString &name) const

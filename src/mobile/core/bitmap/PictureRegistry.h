@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <QHash>
 #include <QImage>
 
@@ -12,6 +13,10 @@ public:
     explicit PictureRegistry(QString set);
 
     QImage getImage(const QString &name);
+    /// Begins to decode the picture on another thread, for a getImage() that will soon ask for it.
+    void decodeAhead(const QString &name);
+    /// Gives up a picture decoded ahead that will not be asked for after all.
+    void dropDecodedAhead(const QString &name) { m_decoding.remove(name); }
     /// For keys that may well have no picture.
     bool has(const QString &name) const { return !fileOf(name).isEmpty(); }
     /// The keys that were asked for in vain so far.
@@ -22,5 +27,6 @@ private:
 
     QString m_set;
     QHash<QString, QImage> m_cache;
+    QHash<QString, QFuture<QImage>> m_decoding;
     QStringList m_missing;
 };

@@ -18,7 +18,7 @@ void Smart_SplashView::build()
 {
     const QPointF corner(Globals::appWidth(), Globals::appHeight());
 
-    Bitmap *background = addChild(poolBmp("BG", PictureSet::Phone));
+    Bitmap *background = addChild(poolBmp(BackgroundKey, PictureSet::Phone));
     background->setX((corner.x() - background->width()) / 2);
     buildPanel();
 

@@ -7,6 +7,9 @@ class Smart_SplashView : public HomeView
 {
     Q_OBJECT
 
+public:
+    static constexpr char BackgroundKey[] = "BG";
+
 private:
     void build() override;
     void buildPanel();

@@ -35,14 +35,18 @@ bool showsSettingsButton()
 
 constexpr qreal FooterHeight = 86;
 
-QString backgroundKey(bool packs)
+} // namespace
+
+QString SplashView::backgroundKey()
 {
-    const QString art = packs ? "PacksBG" : "BG";
+    const QString art = isPackCountry() ? "PacksBG" : "BG";
     if (!Globals::isLandscape())
         return "SplashPortrait" + art;
     const char *variant = !offersInstallers() ? "NO" : Device::canListNetworkInterfaces() ? "Android" : "";
     return "SplashLandscape" + art + variant;
 }
+
+namespace {
 
 MobileText *text(const QString &words, const char *face, qreal size, qreal width, TextAlign align = TextAlign::Left)
 {
@@ -91,10 +95,13 @@ void SplashView::build()
     const Layout &layout = Globals::isLandscape() ? Landscape : Portrait;
 
     Sprite &centred = *addChild(new Sprite, Globals::appCentre());
-    centred.addChild(poolBmp(backgroundKey(isPackCountry())))->centreOn();
     buildTitles(centred, layout);
     buildEntries(centred, layout);
     buildFooter();
+    // Under everything, and last: at a start its picture may still be decoding, and the texts need not wait.
+    Bitmap *background = poolBmp(backgroundKey());
+    centred.addChildAt(background, 0);
+    background->centreOn();
 
     auto *guide = new GuideHomeButton;
     assign(Entry::Guide, addChild(guide, {Globals::appWidth() - guide->width(), 0}));

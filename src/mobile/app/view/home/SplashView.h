@@ -7,6 +7,10 @@ class SplashView : public HomeView
 {
     Q_OBJECT
 
+public:
+    /// The picture behind everything, which depends on the country and the orientation.
+    static QString backgroundKey();
+
 private:
     struct Layout;
 
