@@ -235,7 +235,11 @@ void Sprite::showPicture()
     const auto upright = [&](const QTransform &from) {
         return uprightBetween(from, placed, m_picture.area, TolerancePixels / pixels);
     };
-    const bool held = std::exchange(m_turnHeld, false) || (m_shownAt && upright(*m_shownAt));
+    // A sprite that slides between the steps of a turn would be drawn upright for one frame and thrown away at the
+    // next step, so a slide counts as a held turn only after a second one in a row, or where nothing moved.
+    const bool slid = !m_shownAt || upright(*m_shownAt).has_value();
+    const bool held = std::exchange(m_turnHeld, false) || (m_shownAt && slid && (m_slid || *m_shownAt == placed));
+    m_slid = slid;
     m_shownAt = placed;
 
     if (!m_turned.image.isNull() && !upright(m_turnedAt))
