@@ -41,12 +41,16 @@ Sprite *savingsRows(const TableMetrics &metrics)
     rows->addChild(poolBmp("SavingsTableBG", metrics.pictures));
     rows->addChild(poolBmp(energyIcon()))->centreOn({metrics.iconX, RowY::Energy});
 
+    // A figure keeps this much room free in its column.
+    constexpr qreal ColumnMargin = 12;
+    const qreal figureWidth = metrics.columnWidth - ColumnMargin;
+
     // Both columns take the type that the longer text needs: amounts in won or rupees run long.
     const auto addColumns = [&](qreal y, const QStringList &texts, const char *face, qreal size, QRgb color,
                                 int lines = 1) {
         qreal fitted = size;
         for (const QString &text : texts)
-            fitted = sizeToFit(text, face, fitted, metrics.columnWidth - 12, lines);
+            fitted = sizeToFit(text, face, fitted, figureWidth, lines);
         qreal x = metrics.columnsX;
         for (const QString &text : texts) {
             auto *label = new MobileText(text, face, fitted, color, metrics.columnWidth, TextAlign::Center);
@@ -55,9 +59,10 @@ Sprite *savingsRows(const TableMetrics &metrics)
         }
     };
     const auto addLine = [&](qreal y, const QString &text) {
-        const qreal size = std::max(24.0, sizeToFit(text, GillSans, 30, metrics.lineWidth));
+        constexpr qreal LineSize = 30, SmallestLineSize = 24;
+        const qreal size = std::max(SmallestLineSize, sizeToFit(text, GillSans, LineSize, metrics.lineWidth));
         auto *label = new MobileText(text, GillSans, size, Palette::Body, metrics.lineWidth);
-        rows->addChild(withMiddleAt(label->fittedFrom(30), {metrics.linesX, y}));
+        rows->addChild(withMiddleAt(label->fittedFrom(LineSize), {metrics.linesX, y}));
     };
 
     const Figures &figures = CalculatorModel::figures();
@@ -66,7 +71,7 @@ Sprite *savingsRows(const TableMetrics &metrics)
     constexpr qreal MoneySize = 46;
     const QStringList amounts{figures.money_1, figures.money_30};
     const bool oneLine = std::ranges::all_of(amounts, [&](const QString &amount) {
-        return sizeToFit(amount, GillSansBold, MoneySize, metrics.columnWidth - 12) >= LegibleShare * MoneySize;
+        return sizeToFit(amount, GillSansBold, MoneySize, figureWidth) >= LegibleShare * MoneySize;
     });
     addColumns(RowY::Money, amounts, GillSansBold, MoneySize, Palette::Blue, oneLine ? 1 : 2);
     addColumns(RowY::Energy, {figures.saving_1, figures.saving_30}, GillSans, 32, Palette::Body);
