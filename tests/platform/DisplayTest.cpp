@@ -136,15 +136,20 @@ TEST_F(Display, ABranchDrawnAsOnePictureShowsItsPartsAndTheirChanges)
 class Deck : public Display
 {
 protected:
-    QImage deal(bool hidingCovered, qreal firstFaceAlpha = 1, qreal firstCardAlpha = 1, qreal shift = 0)
+    /// The deck as it stands still.
+    QImage deal(bool hidingCovered, qreal firstFaceAlpha = 1, qreal firstCardAlpha = 1, qreal shift = 0,
+                qreal turn = 10)
     {
-        Sprite *room = lay(hidingCovered, firstFaceAlpha, firstCardAlpha, shift);
+        Sprite *room = lay(hidingCovered, firstFaceAlpha, firstCardAlpha, shift, turn);
+        app.grab();
+        app.advance(1s);
         const QImage seen = app.grab();
         room->remove();
         return seen;
     }
 
-    Sprite *lay(bool hidingCovered, qreal firstFaceAlpha = 1, qreal firstCardAlpha = 1, qreal shift = 0)
+    Sprite *lay(bool hidingCovered, qreal firstFaceAlpha = 1, qreal firstCardAlpha = 1, qreal shift = 0,
+                qreal turn = 10)
     {
         Sprite *room = app.place(new Sprite);
         room->setPerspective({{1000, 500}, 1000});
@@ -156,7 +161,7 @@ protected:
             card->addChild(new Box({-100, 300, 200, 30}, QColor(0, 0, 0, 60)));
             card->setOpaqueArea({-100, 0, 200, 300});
             card->setZ(200);
-            card->setRotationY(10);
+            card->setRotationY(turn);
             card->setAlpha(i == 0 ? firstCardAlpha : 1);
             card->drawAsOnePicture();
         }
@@ -165,10 +170,15 @@ protected:
         return room;
     }
 
+    static const QList<DisplayObject *> &cardsOf(Sprite *room)
+    {
+        return static_cast<Sprite *>(room->displayChildren().first())->displayChildren();
+    }
+
     /// Moves every card of the deck in `room` sideways, by `by`.
     static void slide(Sprite *room, qreal by)
     {
-        for (DisplayObject *card : static_cast<Sprite *>(room->displayChildren().first())->displayChildren())
+        for (DisplayObject *card : cardsOf(room))
             card->setX(card->x() + by);
     }
 };
@@ -235,6 +245,43 @@ TEST_F(Deck, ATurnedCardThatSlidesShowsWhereItStands)
     EXPECT_LE(pixelsApart(app.grab(), inPlace, RoundingLevels, 1), EdgePixels) << "an edge more than a pixel away";
     app.advance(1s);
     EXPECT_LE(pixelsApart(app.grab(), inPlace), EdgePixels);
+}
+
+// A turn in motion is drawn anew at every step, and quicker than a held one, but as it.
+TEST_F(Deck, ACardThatTurnsShowsItsTurnAsOneThatHolds)
+{
+    constexpr qreal Turn = 25;
+    const QImage held = deal(true, 1, 1, 0, Turn);
+    Sprite *room = lay(true);
+    app.grab();
+    for (int step = 1; step <= 3; ++step) {
+        for (DisplayObject *card : cardsOf(room))
+            card->setRotationY(10 + (Turn - 10) * step / 3);
+        app.grab();
+    }
+    constexpr int RoundingLevels = 1;
+    EXPECT_LE(pixelsApart(app.grab(), held, RoundingLevels), EdgePixels);
+    room->remove();
+}
+
+TEST(ProjectionAlongColumns, IsGivenOnlyForATurnAboutAnUpright)
+{
+    QImage image(40, 30, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y, QColor(x * 6, y * 8, (x + y) % 2 ? 255 : 0));
+    }
+    const Raster picture{image, {0, 0, 40, 30}};
+    const QTransform turn(0.8, 0.1, 0.002, 0, 1, 0, 50, 20, 1);
+    const QTransform tilt(0.8, 0.1, 0.002, 0, 1, 0.003, 50, 20, 1);
+    const QTransform lean(0.8, 0.1, 0.002, 0.2, 1, 0, 50, 20, 1);
+    const std::optional<Raster> turned = projectedAlongColumns(picture, turn, 2);
+    ASSERT_TRUE(turned);
+    EXPECT_EQ(turned->area, projected(picture, turn, 2).area);
+    EXPECT_EQ(pixelsApart(turned->image, projected(picture, turn, 2).image, 2), 0);
+    EXPECT_FALSE(projectedAlongColumns(picture, tilt, 2));
+    EXPECT_FALSE(projectedAlongColumns(picture, lean, 2));
+    EXPECT_FALSE(projectedAlongColumns(picture, QTransform(0, 0, 0, 0, 0, 0, 0, 0, 0), 2));
 }
 
 TEST_F(Display, GesturesTellTapsFromPansAndPinches)

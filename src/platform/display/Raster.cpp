@@ -5,7 +5,9 @@
 #include <QCache>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -26,6 +28,32 @@ QRectF onWholePixels(const QRectF &area, qreal pixelsPerUnit)
     constexpr qreal Noise = 1e-6; // an edge that lies on a whole pixel stays there
     const QRect pixels = toPixels.mapRect(area).adjusted(Noise, Noise, -Noise, -Noise).toAlignedRect();
     return toPixels.inverted().mapRect(QRectF(pixels));
+}
+
+/// `one` and `other`, premultiplied, mixed with `weight` of 256 parts of `other`.
+inline quint32 mix(quint32 one, quint32 other, quint32 weight)
+{
+    constexpr quint32 Channels = 0x00ff00ff;
+    const quint32 keep = 256 - weight;
+    const quint32 blueRed = (((one & Channels) * keep + (other & Channels) * weight) >> 8) & Channels;
+    const quint32 greenAlpha = (((one >> 8) & Channels) * keep + ((other >> 8) & Channels) * weight) & ~Channels;
+    return blueRed | greenAlpha;
+}
+
+/// Where a sample falls between two pixels of a row or column of `length`: the two, and 256 parts of the second.
+struct Between
+{
+    int first;
+    int second;
+    quint32 weight;
+};
+
+inline Between between(qreal at, int length)
+{
+    const qreal centred = at - 0.5;
+    const int first = int(std::floor(centred));
+    const auto weight = quint32(std::lround((centred - first) * 256));
+    return {std::clamp(first, 0, length - 1), std::clamp(first + 1, 0, length - 1), std::min(weight, 256u)};
 }
 
 } // namespace
@@ -58,6 +86,75 @@ Raster projected(const Raster &picture, const QTransform &matrix, qreal pixelsPe
     }
     image.setDevicePixelRatio(pixelsPerUnit);
     return {image, area};
+}
+
+// Seen through such a matrix, the column at x of the new picture shows the picture's column u(x), whose rows are
+// spread evenly from v(x, 0) by a step s(x). So the division of the projection is made once for each column.
+std::optional<Raster> projectedAlongColumns(const Raster &picture, const QTransform &matrix, qreal pixelsPerUnit)
+{
+    if (picture.image.isNull() || pixelsPerUnit <= 0 || picture.area.isEmpty())
+        return {};
+    bool invertible = false;
+    const QTransform toOwn = matrix.inverted(&invertible);
+    if (!invertible)
+        return {};
+    const QRectF area = onWholePixels(matrix.mapRect(picture.area), pixelsPerUnit);
+    const QSize size(qRound(area.width() * pixelsPerUnit), qRound(area.height() * pixelsPerUnit));
+    const QImage source = picture.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QSize from = source.size();
+    // From the pixels of the new picture to those of the picture.
+    const QTransform toSource = QTransform::fromScale(1 / pixelsPerUnit, 1 / pixelsPerUnit)
+        * QTransform::fromTranslate(area.left(), area.top()) * toOwn
+        * QTransform::fromTranslate(-picture.area.left(), -picture.area.top())
+        * QTransform::fromScale(from.width() / picture.area.width(), from.height() / picture.area.height());
+
+    // The columns must hold to a hundredth of a pixel over the whole height.
+    constexpr qreal Tolerance = 0.01;
+    if (std::abs(toSource.m23()) * size.height() > Tolerance * std::abs(toSource.m33())
+        || std::abs(toSource.m21()) * size.height() > Tolerance * std::abs(toSource.m33()))
+        return {};
+
+    struct Column
+    {
+        Between across;
+        qreal top; // the picture's row at the centre of the first row
+        qreal step;
+        bool shown;
+    };
+    QList<Column> columns(size.width());
+    for (int x = 0; x < size.width(); ++x) {
+        const qreal centre = x + 0.5;
+        const qreal w = toSource.m13() * centre + toSource.m33();
+        const qreal u = (toSource.m11() * centre + toSource.dx()) / w;
+        const qreal step = toSource.m22() / w;
+        const qreal top = (toSource.m12() * centre + toSource.dy()) / w + step / 2;
+        columns[x] = {between(u, from.width()), top, step, w > 0 && u >= 0 && u < from.width()};
+    }
+
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    const auto *pixels = reinterpret_cast<const quint32 *>(source.constBits());
+    const qsizetype stride = source.bytesPerLine() / 4;
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const Column &column = columns[x];
+            const qreal v = column.top + column.step * y;
+            if (!column.shown || v < 0 || v >= from.height()) {
+                line[x] = 0;
+                continue;
+            }
+            const Between down = between(v, from.height());
+            const quint32 *above = pixels + down.first * stride;
+            const quint32 *below = pixels + down.second * stride;
+            const Between &across = column.across;
+            line[x] = mix(mix(above[across.first], above[across.second], across.weight),
+                          mix(below[across.first], below[across.second], across.weight), down.weight);
+        }
+    }
+    image.setDevicePixelRatio(pixelsPerUnit);
+    return Raster{image, area};
 }
 
 QImage nineSlice(const QImage &source, const QRect &cell, QSize size)

@@ -242,10 +242,13 @@ void Sprite::showPicture()
     m_slid = slid;
     m_shownAt = placed;
 
-    if (!m_turned.image.isNull() && !upright(m_turnedAt))
+    if (!m_turned.image.isNull() && (!upright(m_turnedAt) || (held && m_turnedQuickly)))
         m_turned = {};
-    if (m_turned.image.isNull() && held && !placed.isAffine() && pixels > 0) {
-        m_turned = projected(m_picture, placed, pixels);
+    if (m_turned.image.isNull() && !placed.isAffine() && pixels > 0) {
+        // A turn in motion is drawn along its columns, where it can be, and a held one as the scene graph would.
+        std::optional<Raster> quick = held ? std::nullopt : projectedAlongColumns(m_picture, placed, pixels);
+        m_turnedQuickly = quick.has_value();
+        m_turned = quick ? *std::move(quick) : held ? projected(m_picture, placed, pixels) : Raster{};
         m_turnedAt = placed;
     }
     if (m_turned.image.isNull()) {
@@ -256,9 +259,10 @@ void Sprite::showPicture()
     const QTransform slide = *upright(m_turnedAt);
     item()->showImage(m_turned.image, m_turned.area);
     item()->setMatrix(slide);
-    // The slid picture is a little softer than one drawn where it stands, which it gets once it stands still.
+    // A slid picture is a little softer than one drawn where it stands, and one drawn along its columns may differ
+    // by a level; either is drawn anew once it stands still.
     constexpr Milliseconds StillTime = 100ms;
-    if (QObject *context = lifetime(); context && !slide.isIdentity()) {
+    if (QObject *context = lifetime(); context && (!slide.isIdentity() || m_turnedQuickly)) {
         Clock::after(StillTime, context, [this, placed] {
             if (m_shownAt != placed)
                 return;

@@ -98,10 +98,11 @@ private:
     QTransform m_turnedAt;
     std::optional<QTransform> m_shownAt;
     bool m_pictureChanged = false;
-    bool m_turnHeld = false;   // the sprite has stood still at m_shownAt, so its turn is drawn anew there
-    bool m_slid = false;       // the last move to m_shownAt kept the turn
-    bool m_flattened = false;  // the children are painted in part, around their items
-    bool m_onePicture = false; // the children are painted alone, and have no items on show
+    bool m_turnHeld = false;      // the sprite has stood still at m_shownAt, so its turn is drawn anew there
+    bool m_slid = false;          // the last move to m_shownAt kept the turn
+    bool m_turnedQuickly = false; // m_turned was drawn along its columns, for a turn in motion
+    bool m_flattened = false;     // the children are painted in part, around their items
+    bool m_onePicture = false;    // the children are painted alone, and have no items on show
     bool m_hidesCovered = false;
     bool m_touchChildren = true;
 };
