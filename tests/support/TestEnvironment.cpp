@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "platform/base/Background.h"
 #include "platform/display/Stage.h"
 #include "platform/web/WebView.h"
 
@@ -156,6 +157,7 @@ void settle()
 
 void finishLoading()
 {
+    backgroundPool().waitForDone();
     QThreadPool::globalInstance()->waitForDone();
     runEvents();
 }

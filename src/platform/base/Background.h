@@ -1,13 +1,22 @@
 #pragma once
 
 #include <QFutureWatcher>
+#include <QImage>
 #include <QPromise>
 #include <QThreadPool>
 
 #include <memory>
 
-/// Runs `work` on a pooled thread and gives its result to `done` through the event loop, unless `context`
-/// has ended by then. `work` may outlive its caller, so it must hold copies only.
+/// The threads that read and decode for the application. Qt's painting spreads its larger pieces of work over the
+/// global pool and waits for them, so they must not queue there behind a picture or a sound being decoded.
+QThreadPool &backgroundPool();
+
+/// Lets go of `image` on a thread of backgroundPool() where it is large: the kernel takes a while to take back the
+/// memory of a large picture, and what is drawn next need not wait for it.
+void releaseInBackground(QImage &&image);
+
+/// Runs `work` on a thread of backgroundPool(), and gives its result to `done` through the event loop, unless
+/// `context` has ended by then. `work` may outlive its caller, so it must hold copies only.
 template<class Work, class Done>
 void inBackground(QObject *context, Work work, Done done)
 {
@@ -22,7 +31,7 @@ void inBackground(QObject *context, Work work, Done done)
     });
     watcher->setFuture(promise->future());
     promise->start();
-    QThreadPool::globalInstance()->start([promise, work] {
+    backgroundPool().start([promise, work] {
         promise->addResult(work());
         promise->finish();
     });

@@ -1,5 +1,6 @@
 #include "platform/display/Bitmap.h"
 
+#include "platform/base/Background.h"
 #include "platform/display/Raster.h"
 #include "platform/display/SceneItem.h"
 
@@ -8,6 +9,11 @@
 Bitmap::Bitmap(const QImage &image)
 {
     setImage(image);
+}
+
+Bitmap::~Bitmap()
+{
+    releaseInBackground(std::move(m_image));
 }
 
 void Bitmap::setImage(const QImage &image)

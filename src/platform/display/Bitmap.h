@@ -7,6 +7,7 @@ class Bitmap : public DisplayObject
 {
 public:
     explicit Bitmap(const QImage &image = {});
+    ~Bitmap() override;
 
     const QImage &image() const { return m_image; }
     void setImage(const QImage &image);

@@ -1,5 +1,7 @@
 #include "platform/display/SceneItem.h"
 
+#include "platform/base/Background.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QQuickWindow>
@@ -104,6 +106,11 @@ private:
 SceneItem::SceneItem()
 {
     setTransformOrigin(TopLeft);
+}
+
+SceneItem::~SceneItem()
+{
+    releaseInBackground(std::move(m_image));
 }
 
 SceneItem *SceneItem::part(Part which)

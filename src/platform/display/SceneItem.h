@@ -15,6 +15,7 @@ public:
     enum Part { Core, AboveCore, BelowCore, PartCount };
 
     SceneItem();
+    ~SceneItem() override;
 
     /// An item of this item's own, made on first use.
     SceneItem *part(Part which);

@@ -1,10 +1,10 @@
 #include "mobile/core/bitmap/PictureRegistry.h"
 
+#include "platform/base/Background.h"
 #include "platform/base/Resources.h"
 
 #include <QFile>
 #include <QPromise>
-#include <QThreadPool>
 
 namespace {
 
@@ -64,7 +64,7 @@ void PictureRegistry::decodeAhead(const QString &name)
     const auto promise = std::make_shared<QPromise<QImage>>();
     m_decoding.insert(name, promise->future());
     promise->start();
-    QThreadPool::globalInstance()->start([promise, file] {
+    backgroundPool().start([promise, file] {
         promise->addResult(decoded(file));
         promise->finish();
     });
