@@ -1,6 +1,20 @@
 #include "platform/base/Background.h"
 
-Q_GLOBAL_STATIC(QThreadPool, pool)
+#include <QThread>
+
+#include <algorithm>
+
+namespace {
+
+// Half the cores: the rest are left to painting, and fewer pictures are decoded at once.
+struct Pool : QThreadPool
+{
+    Pool() { setMaxThreadCount(std::max(2, QThread::idealThreadCount() / 2)); }
+};
+
+Q_GLOBAL_STATIC(Pool, pool)
+
+} // namespace
 
 QThreadPool &backgroundPool()
 {

@@ -239,6 +239,7 @@ void Sprite::showPicture()
     // next step, so a slide counts as a held turn only after a second one in a row, or where nothing moved.
     const bool slid = !m_shownAt || upright(*m_shownAt).has_value();
     const bool held = std::exchange(m_turnHeld, false) || (m_shownAt && slid && (m_slid || *m_shownAt == placed));
+    const bool moved = m_shownAt && *m_shownAt != placed;
     m_slid = slid;
     m_shownAt = placed;
 
@@ -246,7 +247,7 @@ void Sprite::showPicture()
         m_turned = {};
     if (m_turned.image.isNull() && !placed.isAffine() && pixels > 0) {
         // A turn in motion is drawn along its columns, where it can be, and a held one as the scene graph would.
-        std::optional<Raster> quick = held ? std::nullopt : projectedAlongColumns(m_picture, placed, pixels);
+        std::optional<Raster> quick = moved && !held ? projectedAlongColumns(m_picture, placed, pixels) : std::nullopt;
         m_turnedQuickly = quick.has_value();
         m_turned = quick ? *std::move(quick) : held ? projected(m_picture, placed, pixels) : Raster{};
         m_turnedAt = placed;
@@ -259,16 +260,21 @@ void Sprite::showPicture()
     const QTransform slide = *upright(m_turnedAt);
     item()->showImage(m_turned.image, m_turned.area);
     item()->setMatrix(slide);
-    // A slid picture is a little softer than one drawn where it stands, and one drawn along its columns may differ
-    // by a level; either is drawn anew once it stands still.
+    // A slid picture is a little softer than one drawn where it stands, which it gets once it stands still. One
+    // drawn along its columns may differ by a level, and is given up then, for the scene graph to draw in place.
     constexpr Milliseconds StillTime = 100ms;
     if (QObject *context = lifetime(); context && (!slide.isIdentity() || m_turnedQuickly)) {
-        Clock::after(StillTime, context, [this, placed] {
+        Clock::after(StillTime, context, [this, placed, quick = m_turnedQuickly] {
             if (m_shownAt != placed)
                 return;
-            m_turnHeld = true;
             m_turned = {};
-            item()->drawBeforeNextFrame([this] { showPicture(); });
+            if (quick) {
+                item()->showImage(m_picture.image, m_picture.area);
+                item()->setMatrix(placed);
+            } else {
+                m_turnHeld = true;
+                item()->drawBeforeNextFrame([this] { showPicture(); });
+            }
             changed();
         });
     }
