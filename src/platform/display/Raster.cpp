@@ -30,17 +30,20 @@ QRectF onWholePixels(const QRectF &area, qreal pixelsPerUnit)
     return toPixels.inverted().mapRect(QRectF(pixels));
 }
 
-/// `one` and `other`, premultiplied, mixed with `weight` of 256 parts of `other`.
+/// The parts of a whole in which two pixels are mixed: 8 bits, so that a channel times a weight fits in 16.
+constexpr quint32 WeightParts = 256;
+
+/// `one` and `other`, premultiplied, mixed with `weight` of WeightParts parts of `other`.
 inline quint32 mix(quint32 one, quint32 other, quint32 weight)
 {
     constexpr quint32 Channels = 0x00ff00ff;
-    const quint32 keep = 256 - weight;
+    const quint32 keep = WeightParts - weight;
     const quint32 blueRed = (((one & Channels) * keep + (other & Channels) * weight) >> 8) & Channels;
     const quint32 greenAlpha = (((one >> 8) & Channels) * keep + ((other >> 8) & Channels) * weight) & ~Channels;
     return blueRed | greenAlpha;
 }
 
-/// Where a sample falls between two pixels of a row or column of `length`: the two, and 256 parts of the second.
+/// Where a sample falls between two pixels of a row or column of `length`: the two, and the second's parts.
 struct Between
 {
     int first;
@@ -52,8 +55,8 @@ inline Between between(qreal at, int length)
 {
     const qreal centred = at - 0.5;
     const int first = int(std::floor(centred));
-    const auto weight = quint32(std::lround((centred - first) * 256));
-    return {std::clamp(first, 0, length - 1), std::clamp(first + 1, 0, length - 1), std::min(weight, 256u)};
+    const auto weight = quint32(std::lround((centred - first) * WeightParts));
+    return {std::clamp(first, 0, length - 1), std::clamp(first + 1, 0, length - 1), std::min(weight, WeightParts)};
 }
 
 } // namespace

@@ -4,8 +4,6 @@
 #include "Images_smart.h"
 #include "platform/display/Raster.h"
 
-#include <map>
-
 namespace {
 
 QImage registryImage(const QString &id, PictureSet set)
@@ -37,11 +35,5 @@ void dropDecodedAhead(const QString &id, PictureSet set)
 
 Bitmap *scaledPoolBmp(const QString &id, const QRect &scale9Grid, qreal width, qreal height, PictureSet set)
 {
-    static std::map<std::tuple<PictureSet, QString, int, int>, QImage> pool;
-
-    const QSize size = QSizeF(width, height).toSize();
-    QImage &image = pool[{set, id, size.width(), size.height()}];
-    if (image.isNull())
-        image = nineSlice(registryImage(id, set), scale9Grid, size);
-    return new Bitmap(image);
+    return new Bitmap(registryOf(set).stretched(id, scale9Grid, QSizeF(width, height).toSize()));
 }

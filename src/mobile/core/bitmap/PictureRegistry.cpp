@@ -2,6 +2,7 @@
 
 #include "platform/base/Background.h"
 #include "platform/base/Resources.h"
+#include "platform/display/Raster.h"
 
 #include <QFile>
 #include <QPromise>
@@ -54,6 +55,14 @@ QImage PictureRegistry::getImage(const QString &name)
         picture = blankPicture();
     }
     return picture;
+}
+
+QImage PictureRegistry::stretched(const QString &name, const QRect &cell, QSize size)
+{
+    QImage &image = m_stretched[{name, cell.x(), cell.y(), cell.width(), cell.height(), size.width(), size.height()}];
+    if (image.isNull())
+        image = nineSlice(getImage(name), cell, size);
+    return image;
 }
 
 void PictureRegistry::decodeAhead(const QString &name)

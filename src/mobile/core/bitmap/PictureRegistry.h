@@ -4,6 +4,9 @@
 #include <QHash>
 #include <QImage>
 
+#include <map>
+#include <tuple>
+
 /// One set of compiled-in pictures by case-sensitive key. Each is decoded once and then shared.
 /// A request never fails: a key that the set lacks gives one opaque white pixel.
 class PictureRegistry
@@ -13,6 +16,9 @@ public:
     explicit PictureRegistry(QString set);
 
     QImage getImage(const QString &name);
+    /// The picture stretched to `size` in nine slices around `cell`, made once for each size and kept: screens ask
+    /// for the same again each time that they open, and the stretching is slow.
+    QImage stretched(const QString &name, const QRect &cell, QSize size);
     /// Begins to decode the picture on another thread, for a getImage() that will soon ask for it.
     void decodeAhead(const QString &name);
     /// Gives up a picture decoded ahead that will not be asked for after all.
@@ -29,4 +35,5 @@ private:
     QHash<QString, QImage> m_cache;
     QHash<QString, QFuture<QImage>> m_decoding;
     QStringList m_missing;
+    std::map<std::tuple<QString, int, int, int, int, int, int>, QImage> m_stretched;
 };

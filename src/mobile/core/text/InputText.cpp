@@ -4,28 +4,19 @@
 #include "mobile/core/bitmap/PictureRegistry.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/NativeTextField.h"
-#include "platform/display/Raster.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
-
-#include <map>
 
 namespace {
 
 constexpr qreal FieldHeightPerFontSize = 1.4;
 constexpr QMarginsF FrameMargins(10, 10, 10, 6);
+constexpr QRect FrameCell(14, 14, 2, 2); // the part of the frame's picture that stretches
 
-// The fields come in a few sizes, asked for again each time that a screen opens, and stretching is slow.
 Bitmap *newFrame(const QString &picture, QSizeF fieldSize)
 {
     static PictureRegistry frames("field");
-    static std::map<std::tuple<QString, int, int>, QImage> stretched;
-
-    const QSize size = fieldSize.grownBy(FrameMargins).toSize();
-    QImage &image = stretched[{picture, size.width(), size.height()}];
-    if (image.isNull())
-        image = nineSlice(frames.getImage(picture), {14, 14, 2, 2}, size);
-    auto *frame = new Bitmap(image);
+    auto *frame = new Bitmap(frames.stretched(picture, FrameCell, fieldSize.grownBy(FrameMargins).toSize()));
     frame->setPos({-FrameMargins.left(), -FrameMargins.top()});
     return frame;
 }
