@@ -312,8 +312,8 @@ TEST(Settings, ARepairThatCannotBeWrittenLeavesTheFileAsItWasAndServesWhatCouldB
     const QByteArray damaged = "[General]\ndealerTown=\"Gent\n" + storedSettings()
         + "dealerAddress=\"12, Quay Street\"\ndealerOther=@@home \\\"north\\\"\\tZ\xC3\xBCrich\n";
     writeFile(file, damaged);
-    // Too little room even for the application's own values.
-    const int served = withFileSizeLimit(64, [&] {
+    // Too little room even for the application's own values, at two starts.
+    const auto start = [&] {
         {
             SettingsStore store("nrvv2", keys);
             if (store.value("initv2_3").toInt() != 1 || store.value("dealerName") != "Glass Corner")
@@ -324,8 +324,9 @@ TEST(Settings, ARepairThatCannotBeWrittenLeavesTheFileAsItWasAndServesWhatCouldB
             store.setValue("currentCity", 7);
         }
         return SettingsStore("nrvv2", keys).value("currentCity") == 7 ? 0 : 3; // later stores of the run see it
-    });
-    EXPECT_EQ(served, 0);
+    };
+    EXPECT_EQ(withFileSizeLimit(64, start), 0);
+    EXPECT_EQ(withFileSizeLimit(64, start), 0);
     EXPECT_TRUE(contents(file) == damaged);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList({"nrvv2.ini", "nrvv2.ini.damaged"}));

@@ -18,18 +18,19 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char FormerBackupTag[] = "Signature: 8a477f597d28d172789f06886806bc55\n";
+constexpr qint64 KB = 1024;
 /// Far more than a real settings file holds. QSettings reads a file whole, so a larger one is repaired.
-constexpr qint64 LargestSettingsFile = 1024 * 1024;
+constexpr qint64 LargestSettingsFile = 1024 * KB;
 /// Far longer than a line of a real settings file, whose longest value has a few hundred characters. A longer line
 /// is skipped to its end.
-constexpr qsizetype LongestSettingsLine = 16 * 1024;
+constexpr qsizetype LongestSettingsLine = 16 * KB;
 /// What a repair keeps at most of the keys that the application does not know. With each of its own keys on a line of
 /// the longest length, the repaired file still stays below LargestSettingsFile, so that it is not repaired again.
 constexpr qsizetype LargestForeignPart = LargestSettingsFile / 2;
 /// How many damaged settings files are kept: "NAME.damaged", then "NAME.damaged.2" and on.
 constexpr int DamagedCopies = 3;
-constexpr qint64 ReadBlock = 64 * 1024;
-constexpr qint64 CopyBlock = 1024 * 1024;
+constexpr qint64 ReadBlock = 64 * KB;
+constexpr qint64 CopyBlock = 1024 * KB;
 /// The file that marks a folder as the application's private storage.
 constexpr char FolderMark[] = ".pane-pilot";
 constexpr char FolderMarkText[] = "Pane Pilot keeps its settings and its copy of the installation in this folder.\n";
@@ -257,7 +258,7 @@ public:
     void finish(IniReading &reading)
     {
         report(reading.damage, m_damaged, "cannot be read");
-        report(reading.damage, m_tooLong, QString("is longer than %1 KB").arg(LongestSettingsLine / 1024));
+        report(reading.damage, m_tooLong, QString("is longer than %1 KB").arg(LongestSettingsLine / KB));
         if (m_foreignLeftOut > 0)
             reading.damage
                 << QString("%1 values of keys that the application does not know are left out").arg(m_foreignLeftOut);
@@ -351,7 +352,7 @@ IniReading readSettingsFile(const QString &path, const QStringList &ownKeys)
         source = [&file] { return file.read(ReadBlock); };
     }
     if (info.size() > LargestSettingsFile)
-        reading.damage << QString("it is larger than %1 MB").arg(LargestSettingsFile / 1024 / 1024);
+        reading.damage << QString("it is larger than %1 MB").arg(LargestSettingsFile / KB / KB);
 
     IniReader reader(ownKeys);
     LineReader lines(source);
@@ -392,7 +393,7 @@ QString copyWhole(const QString &from, const QString &to)
         // A write cut short says nothing of why; the next one fails with the reason.
         for (qint64 written = 0, more = 0; written < block.size(); written += more) {
             if ((more = arriving.write(block.constData() + written, block.size() - written)) <= 0) {
-                const QString problem = arriving.errorString();
+                QString problem = arriving.errorString();
                 arriving.remove(); // it would only take room
                 return problem;
             }
@@ -419,13 +420,16 @@ QStringList damagedCopyNames(const QString &path)
 }
 
 // Under the first free name, else in place of the oldest copy; what is no file or link there, such as a folder, is
-// left alone. A link, since the damaged file may be endless; a copy where the file system has no links. Gives the
-// copy's name, or why there is none.
+// left alone. A link, since the damaged file may be endless; a copy where the file system has no links. A file that
+// is kept already, as when an earlier start could not repair it, is not kept twice. Gives the copy's name, or why
+// there is none.
 std::pair<QString, QString> keepDamaged(const QString &path)
 {
     QString chosen;
     QDateTime oldest;
     for (const QString &name : damagedCopyNames(path)) {
+        if (std::error_code missing; fs::equivalent(native(path), native(name), missing))
+            return {name, {}};
         const QFileInfo taken(name);
         if (!taken.exists() && !taken.isSymLink()) {
             chosen = name;
