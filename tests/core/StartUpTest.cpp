@@ -373,11 +373,15 @@ TEST(Settings, AnEntryOfAnotherSectionStaysThere)
     AppDriver app(smallWorld());
     const QString file = app.storagePath("nrvv2.ini");
     app.stop();
-    const QString text = contents(file) + "[tools]\nwidth=\"3, 4\"\n";
-    writeTextFile(file, text);
+    // Many of them, so long as the file is not larger than any real one.
+    QByteArray text = contents(file) + "[tools]\nwidth=\"3, 4\"\n";
+    for (int key = 0; key < 6'000; ++key)
+        text += "tool" + QByteArray::number(key) + '=' + QByteArray(90, 't') + '\n';
+    writeFile(file, text);
     app.start();
     EXPECT_FALSE(QFile::exists(file + ".damaged")) << "a section of its own is no damage";
     EXPECT_EQ(QSettings(file, QSettings::IniFormat).value("tools/width").toString(), "3, 4");
+    EXPECT_EQ(QSettings(file, QSettings::IniFormat).value("tools/tool5999").toString(), QString(90, 't'));
 }
 
 TEST(Storage, IsMarkedAsTheApplicationsBeforeTheFirstRunCopiesAnything)

@@ -257,11 +257,9 @@ public:
 
     void finish(IniReading &reading)
     {
-        report(reading.damage, m_damaged, "cannot be read");
-        report(reading.damage, m_tooLong, QString("is longer than %1 KB").arg(LongestSettingsLine / KB));
-        if (m_foreignLeftOut > 0)
-            reading.damage
-                << QString("%1 values of keys that the application does not know are left out").arg(m_foreignLeftOut);
+        const QString tooLong = QString("longer than %1 KB").arg(LongestSettingsLine / KB);
+        report(reading.damage, m_damaged, "cannot be read", "cannot be read");
+        report(reading.damage, m_tooLong, "is " + tooLong, "are " + tooLong);
         // A copy under another section counts only where the application's own section has none.
         qsizetype misplaced = 0;
         qsizetype stale = 0;
@@ -276,6 +274,10 @@ public:
             reading.damage << QString("%1 of the application's values stood under another section").arg(misplaced);
         if (stale > 0)
             reading.damage << QString("%1 of the application's keys had a copy under another section").arg(stale);
+        // Of a file that is read as it is, nothing is left out.
+        if (m_foreignLeftOut > 0 && !reading.damage.isEmpty())
+            reading.damage
+                << QString("%1 values of keys that the application does not know are left out").arg(m_foreignLeftOut);
 
         QByteArray general = "[General]\n";
         for (const auto &[key, value] : m_own.asKeyValueRange())
@@ -298,12 +300,12 @@ private:
         int first = 0;
     };
     static void note(Count &count, int number) { count.first = count.lines++ ? count.first : number; }
-    static void report(QStringList &damage, const Count &count, const QString &problem)
+    static void report(QStringList &damage, const Count &count, const QString &one, const QString &more)
     {
         if (count.lines == 1)
-            damage << QString("line %1 %2").arg(count.first).arg(problem);
+            damage << QString("line %1 %2").arg(count.first).arg(one);
         else if (count.lines > 1)
-            damage << QString("%1 lines %2, the first is line %3").arg(count.lines).arg(problem).arg(count.first);
+            damage << QString("%1 lines %2, the first is line %3").arg(count.lines).arg(more).arg(count.first);
     }
 
     const QStringList &m_ownKeys;
