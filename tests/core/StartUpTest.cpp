@@ -300,6 +300,13 @@ TEST(Settings, EachDamagedFileIsKeptAndNothingInTheWayStopsTheRepair)
     EXPECT_TRUE(contents(damaged(2)) == text);
     EXPECT_TRUE(log.contains(damaged(2))) << log.toStdString();
     EXPECT_TRUE(log.contains("were damaged")) << "what a repair writes is a file of its own";
+
+    // Nor is a damaged file replaced before it is kept.
+    QFile::remove(damaged(2));
+    ASSERT_TRUE(QDir().mkpath(damaged(2) + "/inside") && QDir().mkpath(damaged(3) + "/inside"));
+    const auto [notKept, refused] = damage(6);
+    EXPECT_TRUE(contents(file) == notKept);
+    EXPECT_TRUE(refused.contains("left as it was")) << refused.toStdString();
 }
 
 TEST(Settings, ARepairThatCannotBeWrittenLeavesTheFileAsItWasAndServesWhatCouldBeRead)

@@ -170,7 +170,8 @@ QString unescaped(QByteArrayView text, qsizetype &at)
 }
 
 // A value as QSettings writes a text: in quotes where it holds a comma, a semicolon or an equals sign or begins or
-// ends with a space, with C's escapes, and with a leading '@' doubled. Commas outside quotes part a list.
+// ends with a space, with C's escapes, and with a leading '@' doubled. Commas outside quotes part a list, and a
+// semicolon begins a comment.
 QVariant iniValue(QByteArrayView text)
 {
     QStringList parts{QString()};
@@ -191,6 +192,8 @@ QVariant iniValue(QByteArrayView text)
             partQuoted = true;
             if (!(quoted = !quoted))
                 skipSpaces(i);
+        } else if (c == ';' && !quoted) {
+            break; // a comment
         } else if (c == ',' && !quoted) {
             while (!partQuoted && (plain.endsWith(' ') || plain.endsWith('\t')))
                 plain.chop(1);
@@ -422,9 +425,8 @@ QStringList damagedCopyNames(const QString &path)
 }
 
 // Under the first free name, else in place of the oldest copy; what is no file or link there, such as a folder, is
-// left alone. A link, since the damaged file may be endless; a copy where the file system has no links. A file that
-// is kept already, as when an earlier start could not repair it, is not kept twice. Gives the copy's name, or why
-// there is none.
+// left alone. A link, which takes no room; a copy where the file system has no links. A file that is kept already, as
+// when an earlier start could not repair it, is not kept twice. Gives the copy's name, or why there is none.
 std::pair<QString, QString> keepDamaged(const QString &path)
 {
     QString chosen;
@@ -448,7 +450,7 @@ std::pair<QString, QString> keepDamaged(const QString &path)
     fs::create_hard_link(native(path), native(chosen), failure);
     if (!failure)
         return {chosen, {}};
-    if (!QFileInfo(path).isFile() || QFileInfo(path).size() > LargestSettingsFile)
+    if (!QFileInfo(path).isFile()) // a device may be endless
         return {{}, QString::fromStdString(failure.message())};
     const QString problem = copyWhole(path, chosen);
     return problem.isEmpty() ? std::pair(chosen, QString()) : std::pair(QString(), problem);
@@ -523,20 +525,20 @@ SettingsStore::SettingsStore(const QString &name, const QStringList &ownKeys)
         m_settings.reset();
     }
     const QString damage = reading.damage.join("; ");
+    // The damaged file is replaced only once it is kept.
     const auto [copy, noCopy] = keepDamaged(path);
-    const QString kept =
-        copy.isEmpty() ? "no copy of the damaged file could be kept: " + noCopy : "the damaged file is " + copy;
-    const Repair repair = writeRepaired(path, reading.readable, ownKeys);
+    const Repair repair = copy.isEmpty() ? Repair{"no copy of the damaged file can be kept: " + noCopy}
+                                         : writeRepaired(path, reading.readable, ownKeys);
     if (repair.problem.isEmpty()) {
         qCWarning(lcApp).noquote() << "The settings in" << path << "were damaged (" + damage + "):" << repair.kept
-                                   << "values could be read and are kept;" << kept;
+                                   << "values could be read and are kept; the damaged file is" << copy;
         m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
         return;
     }
     qCWarning(lcApp).noquote() << "The settings in" << path << "are damaged (" + damage + "), and the repair cannot"
                                << "be written (" + repair.problem + "). The file is left as it was;"
                                << reading.ownValues.size() << "of the application's values could be read, and are"
-                               << "used until the end of the run without being saved;" << kept;
+                               << "used until the end of the run without being saved";
     m_unsaved = std::make_shared<QVariantHash>();
     for (const auto &[key, value] : reading.ownValues.asKeyValueRange())
         m_unsaved->insert(QString::fromUtf8(key), iniValue(value));
