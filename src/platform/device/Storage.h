@@ -56,8 +56,8 @@ bool prepare();
 /// is empty, or holds the mark of `prepare` or the file `settingsFile`, as earlier versions left it.
 QString problemWithFolder(const QString &folder, const QString &settingsFile);
 /// Copies a file, or what a folder holds, from the installation into the root of the private storage,
-/// replacing files of the same names, each at once and whole. Returns what went wrong; empty when everything has
-/// arrived.
+/// replacing files of the same names, each at once and whole. Each is written anew, never through a link that stands
+/// in its way. Returns what went wrong; empty when everything has arrived.
 QString copyFromInstallation(const QString &name);
 
 } // namespace Storage
