@@ -24,6 +24,7 @@
 #include <cstring>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -46,6 +47,22 @@ void changeDatabase(const QString &path, const QStringList &statements)
             ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
     }
     QSqlDatabase::removeDatabase(path);
+}
+
+/// Runs `work` in a child process in which no file may grow past `bytes`, as on a disk that fills up, and gives the
+/// child's exit status. A file size limit stops a write part of the way, as a full disk does; the test process itself
+/// is never limited.
+int withFileSizeLimit(rlim_t bytes, const std::function<int()> &work)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, bytes};
+        _exit(setrlimit(RLIMIT_FSIZE, &limit) == 0 ? work() : 100);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST(ScreenMetrics, FollowResolutionAndDensity)
@@ -130,25 +147,44 @@ TEST(FirstRun, CopiesOnceAndIsRepairedAfterAFailedCopy)
     EXPECT_EQ(contents(app.storagePath("myDB.db")), contents(app.installPath("myDB.db")));
 }
 
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size());
+}
+
+/// The values of a used settings file, the reseller's among them, one a line.
+QByteArray storedSettings()
+{
+    return QString("currentCountry=%1\ncurrentLanguage=EN\ndealerName=Glass Corner\ndealerTel=0123\n"
+                   "initv2_3=1\nshowDealerInfo=true\nshowDealerLocator=false\nversion=1\n")
+        .arg(CountryId::Belgium)
+        .toUtf8();
+}
+
 TEST(Settings, ADamagedLineCostsThatLineAlone)
 {
     AppDriver app(smallWorld());
     writeTextFile(app.installPath("products/sheet.html"), "new"); // a first run would copy it
     const QString file = app.storagePath("nrvv2.ini");
-    const QString header = "[General]\n";
-    const QString stored = QString("currentCountry=%1\ncurrentLanguage=EN\ndealerName=Glass Corner\ndealerTel=0123\n"
-                                   "initv2_3=1\nshowDealerInfo=true\nshowDealerLocator=false\nversion=1\n")
-                               .arg(CountryId::Belgium);
-    const auto before = [&](const QString &line) { return header + line + '\n' + stored; };
+    const QByteArray header = "[General]\n";
+    const QByteArray stored = storedSettings();
+    const qsizetype third = stored.indexOf("dealerTel");
+    const auto before = [&](const QByteArray &line) { return header + line + '\n' + stored; };
+    const QByteArray longLine = "junk=" + QByteArray(10 << 20, 'j');
+    QByteArray unknownKeys;
+    for (int key = 0; key < 12'000; ++key)
+        unknownKeys += QString("unknown%1=%2\n").arg(key, 5, 10, QChar('0')).arg(QString(86, 'u')).toUtf8();
+    const QString utf16 = QChar(QChar::ByteOrderMark) + QString::fromUtf8(header + stored);
     const struct
     {
         const char *damage;
-        QString text;
+        QByteArray text;
     } cases[] = {
         {"a line without =", before("dealerTown")},
         {"a comment", "# written by hand\n" + header + stored},
         {"a line cut short", before("dealer")},
-        {"stray bytes", header + stored + QString::fromLatin1("\x01\x7f\n")},
+        {"stray bytes", header + stored + "\x01\x7f\n"},
         {"an unterminated quote", before("dealerAddress=\"Rue 1, Gent")},
         {"a value that ends in a backslash", before("dealerAddress=Rue 1\\")},
         {"a carriage return", before("dealerAddress=Rue 1\r, Gent")},
@@ -157,13 +193,26 @@ TEST(Settings, ADamagedLineCostsThatLineAlone)
         {"a cut section header", before("[")},
         {"an empty section header", before("[]")},
         {"another section", before("[x]")},
-        {"a file larger than any", header + stored + ';' + QString(3 << 20, 'x')},
+        {"a file larger than any", header + stored + ';' + QByteArray(3 << 20, 'x')},
+        {"a line longer than any", before(longLine)},
+        {"a line longer than any, after three values",
+         header + stored.first(third) + longLine + '\n' + stored.sliced(third)},
+        {"a line longer than any, unended", header + stored + longLine},
+        {"many keys that the application does not know",
+         header + stored.first(third) + unknownKeys + stored.sliced(third)},
+        {"a stale copy in another section",
+         header + stored
+             + "[Other]\ndealerName=Stale name\ndealerTel=000\n"
+               "initv2_3=0\n"},
+        {"a stale copy in another section, before",
+         "[Other]\ndealerName=Stale name\ndealerTel=000\ninitv2_3=0\n" + header + stored},
+        {"UTF-16", QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2)},
     };
     for (const auto &each : cases) {
         app.stop();
         QFile::remove(file + ".damaged");
-        writeTextFile(file, each.text);
-        const LogRecorder log;
+        writeFile(file, each.text);
+        LogRecorder log;
         app.start();
         EXPECT_TRUE(log.has({"were damaged", file + ".damaged"})) << each.damage;
         EXPECT_FALSE(QFile::exists(app.storagePath("sheet.html"))) << each.damage << ": the first run ran again";
@@ -179,20 +228,28 @@ TEST(Settings, ADamagedLineCostsThatLineAlone)
         EXPECT_EQ(repaired.childGroups(), QStringList()) << each.damage;
         EXPECT_EQ(repaired.value("currentCountry").toUInt(), CountryId::Belgium) << each.damage;
         EXPECT_EQ(repaired.value("initv2_3").toInt(), 1) << each.damage;
-        EXPECT_TRUE(contents(file + ".damaged") == each.text.toUtf8()) << each.damage;
+        EXPECT_EQ(repaired.value("version").toInt(), 1) << each.damage;
+        EXPECT_TRUE(contents(file + ".damaged") == each.text) << each.damage;
+
+        // The repaired file is read as it is, by every store of this start and the next.
+        app.restart();
+        EXPECT_EQ(std::ranges::count_if(log.lines, [](const QString &line) { return line.contains("damaged"); }), 1)
+            << each.damage;
+        EXPECT_FALSE(QFile::exists(file + ".damaged.2")) << each.damage;
     }
 
     // Qt would write through a link: the link is set aside, and what it leads to is read and left alone.
     app.stop();
     const QString elsewhere = app.storagePath("../elsewhere.ini");
-    writeTextFile(elsewhere, header + stored);
+    writeFile(elsewhere, header + stored);
     QFile::remove(file);
+    QFile::remove(file + ".damaged");
     ASSERT_TRUE(QFile::link(elsewhere, file));
     app.start();
     EXPECT_EQ(Globals::dealerSettings().dealerTel, "0123");
     EXPECT_FALSE(QFileInfo(file).isSymLink());
     EXPECT_EQ(QFileInfo(file + ".damaged").symLinkTarget(), QFileInfo(elsewhere).absoluteFilePath());
-    EXPECT_TRUE(contents(elsewhere) == (header + stored).toUtf8());
+    EXPECT_TRUE(contents(elsewhere) == header + stored);
 
     // What is no file at all, such as a pipe that nothing writes to, is not waited for.
     app.stop();
@@ -203,16 +260,135 @@ TEST(Settings, ADamagedLineCostsThatLineAlone)
     EXPECT_TRUE(app.has<NewLocationView>()) << "nothing could be read, so the first run has run";
 }
 
+TEST(Settings, EachDamagedFileIsKeptAndNothingInTheWayStopsTheRepair)
+{
+    AppDriver app(smallWorld());
+    const QString file = app.storagePath("nrvv2.ini");
+    const auto damaged = [&](int number) {
+        return file + ".damaged" + (number > 1 ? "." + QString::number(number) : "");
+    };
+    const auto damage = [&](int number) {
+        app.stop();
+        const QByteArray text = "[General]\ndamage " + QByteArray::number(number) + '\n' + storedSettings();
+        writeFile(file, text);
+        const LogRecorder log;
+        app.start();
+        EXPECT_EQ(Globals::dealerSettings().dealerName, "Glass Corner") << number;
+        return std::pair(text, log.lines.join('\n'));
+    };
+
+    QList<QByteArray> texts;
+    for (int number = 1; number <= 3; ++number) {
+        texts << damage(number).first;
+        for (int kept = 1; kept <= number; ++kept)
+            EXPECT_TRUE(contents(damaged(kept)) == texts[kept - 1]) << number << " keeps " << kept;
+    }
+    // Once there are as many copies as are kept, a new one replaces the oldest.
+    QFile oldest(damaged(2));
+    ASSERT_TRUE(oldest.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(oldest.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    oldest.close();
+    EXPECT_TRUE(contents(damaged(2)) == damage(4).first);
+    EXPECT_TRUE(contents(damaged(1)) == texts[0]);
+
+    // A folder is never a copy.
+    for (int number = 1; number <= 3; ++number)
+        QFile::remove(damaged(number));
+    ASSERT_TRUE(QDir().mkpath(damaged(1) + "/inside"));
+    ASSERT_TRUE(QDir().mkpath(file + ".repaired/inside"));
+    const auto [text, log] = damage(5);
+    EXPECT_TRUE(contents(damaged(2)) == text);
+    EXPECT_TRUE(log.contains(damaged(2))) << log.toStdString();
+    EXPECT_TRUE(log.contains("were damaged")) << "what a repair writes is a file of its own";
+
+    // Nor is a damaged file replaced before it is kept.
+    QFile::remove(damaged(2));
+    ASSERT_TRUE(QDir().mkpath(damaged(2) + "/inside") && QDir().mkpath(damaged(3) + "/inside"));
+    const auto [notKept, refused] = damage(6);
+    EXPECT_TRUE(contents(file) == notKept);
+    EXPECT_TRUE(refused.contains("left as it was")) << refused.toStdString();
+}
+
+TEST(Settings, ARepairThatCannotBeWrittenLeavesTheFileAsItWasAndServesWhatCouldBeRead)
+{
+    const QTemporaryDir folder;
+    const Platform platform(std::make_unique<FakeDevice>(DeviceProfile{.storageDir = folder.path()}),
+                            Clock::Mode::Manual);
+    const QString file = folder.filePath("nrvv2.ini");
+    const QStringList keys{"initv2_3", "dealerName", "dealerAddress", "dealerOther", "currentCity"};
+    const QByteArray damaged = "[General]\ndealerTown=\"Gent\n" + storedSettings()
+        + "dealerAddress=\"12, Quay Street\"\ndealerOther=@@home \\\"north\\\"\\tZ\xC3\xBCrich\n";
+    writeFile(file, damaged);
+    // Too little room even for the application's own values, at two starts.
+    const auto start = [&] {
+        {
+            SettingsStore store("nrvv2", keys);
+            if (store.value("initv2_3").toInt() != 1 || store.value("dealerName") != "Glass Corner")
+                return 1;
+            if (store.value("dealerAddress") != "12, Quay Street"
+                || store.value("dealerOther") != "@home \"north\"\tZürich")
+                return 2;
+            store.setValue("currentCity", 7);
+        }
+        return SettingsStore("nrvv2", keys).value("currentCity") == 7 ? 0 : 3; // later stores of the run see it
+    };
+    EXPECT_EQ(withFileSizeLimit(64, start), 0);
+    EXPECT_EQ(withFileSizeLimit(64, start), 0);
+    EXPECT_TRUE(contents(file) == damaged);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"nrvv2.ini", "nrvv2.ini.damaged"}));
+
+    // Nor does a save that the disk cannot take leave less than there was.
+    QFile::remove(file);
+    SettingsStore("nrvv2", keys).setValue("dealerName", "Glass Corner");
+    const QByteArray saved = contents(file);
+    EXPECT_EQ(withFileSizeLimit(64,
+                                [&] {
+                                    SettingsStore("nrvv2", keys).setValue("dealerOther", QString(200, 'o'));
+                                    return 0;
+                                }),
+              0);
+    EXPECT_TRUE(contents(file) == saved);
+}
+
+TEST(FirstRun, WritesNoFileThroughALinkPlantedInTheDataFolder)
+{
+    const QTemporaryDir outside;
+    const QString victim = outside.filePath("victim");
+    const QString other = outside.filePath("other");
+    writeTextFile(victim, "mine");
+    writeTextFile(other, "mine too");
+    AppDriver app(smallWorld());
+    app.stop();
+    QFile::remove(app.storagePath("nrvv2.ini")); // so that the first run runs again
+    QFile::remove(app.storagePath("myDB.db"));
+    QFile::remove(app.storagePath(".pane-pilot"));
+    ASSERT_TRUE(QFile::link(victim, app.storagePath("myDB.db.arriving")));
+    ASSERT_TRUE(QFile::link(other, app.storagePath("myDB.db")));
+    ASSERT_TRUE(QFile::link(outside.filePath("mark"), app.storagePath(".pane-pilot")));
+    app.start();
+    EXPECT_TRUE(app.has<NewLocationView>());
+    EXPECT_TRUE(contents(victim) == "mine");
+    EXPECT_TRUE(contents(other) == "mine too");
+    EXPECT_FALSE(QFileInfo(app.storagePath("myDB.db")).isSymLink());
+    EXPECT_EQ(contents(app.storagePath("myDB.db")), contents(app.installPath("myDB.db")));
+    EXPECT_FALSE(QFile::exists(outside.filePath("mark")));
+}
+
 TEST(Settings, AnEntryOfAnotherSectionStaysThere)
 {
     AppDriver app(smallWorld());
     const QString file = app.storagePath("nrvv2.ini");
     app.stop();
-    const QString text = contents(file) + "[tools]\nwidth=\"3, 4\"\n";
-    writeTextFile(file, text);
+    // Many of them, so long as the file is not larger than any real one.
+    QByteArray text = contents(file) + "[tools]\nwidth=\"3, 4\"\n";
+    for (int key = 0; key < 6'000; ++key)
+        text += "tool" + QByteArray::number(key) + '=' + QByteArray(90, 't') + '\n';
+    writeFile(file, text);
     app.start();
     EXPECT_FALSE(QFile::exists(file + ".damaged")) << "a section of its own is no damage";
     EXPECT_EQ(QSettings(file, QSettings::IniFormat).value("tools/width").toString(), "3, 4");
+    EXPECT_EQ(QSettings(file, QSettings::IniFormat).value("tools/tool5999").toString(), QString(90, 't'));
 }
 
 TEST(Storage, IsMarkedAsTheApplicationsBeforeTheFirstRunCopiesAnything)
@@ -280,17 +456,13 @@ TEST(FirstRun, ACopyThatFailsNamesTheSystemsReasonAndLeavesNothingHalfWritten)
     const Platform platform(std::make_unique<FakeDevice>(DeviceProfile{.installDir = folder.filePath("install"),
                                                                        .storageDir = folder.filePath("storage")}),
                             Clock::Mode::Manual);
-    // A file size limit stands for a full disk: both stop a write part of the way.
-    rlimit limit{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const rlimit small{1 << 20, limit.rlim_max};
-    const auto formerHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const QString problem = Storage::copyFromInstallation("myDB.db");
-    setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, formerHandler);
-
-    EXPECT_TRUE(problem.contains(std::strerror(EFBIG))) << problem.toStdString();
+    EXPECT_EQ(withFileSizeLimit(1 << 20,
+                                [] {
+                                    const QString problem = Storage::copyFromInstallation("myDB.db");
+                                    return problem.contains(std::strerror(EFBIG)) ? 0 : 1;
+                                }),
+              0)
+        << "the problem names the system's reason";
     EXPECT_EQ(QDir(folder.filePath("storage")).entryList(QDir::Files), QStringList());
 }
 

@@ -4,9 +4,11 @@
 
 #include <memory>
 
-/// A key-value store in the private storage folder. Making the object opens the store; what was
-/// written is persistent from its end on. The file is replaced atomically. Of a damaged one, every line that can
-/// be read is kept, and the damaged file is left beside it with ".damaged" added to its name.
+/// A key-value store in the private storage folder. Making the object opens the store; what was set is written
+/// when it ends, and a write that fails leaves the file as it was. Of a damaged file, every line that can be read is
+/// kept, with every one of the application's own keys wherever it stands, and the damaged file is kept beside it as
+/// "NAME.ini.damaged" (numbered after the first). Where the repair cannot be written, the file is left as it was and
+/// what could be read is served from memory until the end of the run.
 class SettingsStore
 {
 public:
@@ -18,15 +20,16 @@ public:
     /// Writes what was set; a failure is logged, and the file is left as it was.
     ~SettingsStore();
 
-    QVariant value(const QString &key) const { return m_settings->value(key); }
-    bool contains(const QString &key) const { return m_settings->contains(key); }
-    void setValue(const QString &key, const QVariant &value) { m_settings->setValue(key, value); }
-    void clear(const QString &key) { m_settings->remove(key); }
+    QVariant value(const QString &key) const;
+    bool contains(const QString &key) const;
+    void setValue(const QString &key, const QVariant &value);
+    void clear(const QString &key);
 
 private:
-    static void repair(const QString &path, const QByteArray &readable, const QString &damage);
-
     std::unique_ptr<QSettings> m_settings;
+    /// In place of `m_settings` where a repair could not be written: what could be read, and what was set since,
+    /// shared with the later stores of the same file in this run. It is never written.
+    std::shared_ptr<QVariantHash> m_unsaved;
 };
 
 /// The application's page in the iOS system settings. A read that fails gives false or no text.
@@ -53,8 +56,8 @@ bool prepare();
 /// is empty, or holds the mark of `prepare` or the file `settingsFile`, as earlier versions left it.
 QString problemWithFolder(const QString &folder, const QString &settingsFile);
 /// Copies a file, or what a folder holds, from the installation into the root of the private storage,
-/// replacing files of the same names, each at once and whole. Returns what went wrong; empty when everything has
-/// arrived.
+/// replacing files of the same names, each at once and whole. Each is written anew, never through a link that stands
+/// in its way. Returns what went wrong; empty when everything has arrived.
 QString copyFromInstallation(const QString &name);
 
 } // namespace Storage
