@@ -51,6 +51,15 @@ auto memberOf(const Table &fields, const QString &key)
     return members.value(key);
 }
 
+template<class Table>
+QStringList keysOf(const Table &fields)
+{
+    QStringList keys;
+    for (const auto &field : fields)
+        keys << keyOf(field.name);
+    return keys;
+}
+
 QString Lang::*textMember(const QString &key)
 {
     return memberOf(Fields, key);
@@ -65,18 +74,12 @@ CountedText Lang::*countedMember(const QString &key)
 
 QStringList Lang::keys()
 {
-    QStringList keys;
-    for (const Field &field : Fields)
-        keys << keyOf(field.name);
-    return keys;
+    return keysOf(Fields);
 }
 
 QStringList Lang::countedKeys()
 {
-    QStringList keys;
-    for (const CountedField &field : CountedFields)
-        keys << keyOf(field.name);
-    return keys;
+    return keysOf(CountedFields);
 }
 
 QString Lang::text(const QString &key) const

@@ -11,13 +11,6 @@ constexpr int DeepestTree = 48;
 /// Digits of a number in the expression, so that none overflows.
 constexpr qsizetype LongestNumber = 9;
 
-/// Operators of two operands, from the loosest binding to the tightest, as in C.
-struct Binary
-{
-    QStringView token;
-    int level;
-};
-
 } // namespace
 
 class PluralRule::Parser
@@ -42,7 +35,22 @@ public:
     QString error;
 
 private:
-    static constexpr int Levels = 6; // ||, &&, equality, order, sum, product
+    /// The operators of two operands by level, from the loosest binding to the tightest, as in C: ||, &&, equality,
+    /// order, sum, product. Where one token starts another, the longer comes first.
+    struct Binary
+    {
+        Op op;
+        QStringView token;
+        int level;
+    };
+    static constexpr Binary Binaries[] = {
+        {Op::Or, u"||", 0},       {Op::And, u"&&", 1},         {Op::Equal, u"==", 2},
+        {Op::NotEqual, u"!=", 2}, {Op::LessOrEqual, u"<=", 3}, {Op::GreaterOrEqual, u">=", 3},
+        {Op::Less, u"<", 3},      {Op::Greater, u">", 3},      {Op::Add, u"+", 4},
+        {Op::Subtract, u"-", 4},  {Op::Multiply, u"*", 5},     {Op::Divide, u"/", 5},
+        {Op::Remainder, u"%", 5},
+    };
+    static constexpr int Levels = 6;
 
     std::optional<int> choice()
     {
@@ -62,14 +70,13 @@ private:
             return unary();
         std::optional<int> left = binary(level + 1);
         while (left) {
-            const auto found = std::ranges::find_if(Operators, [&](const auto &each) {
-                return each.second.level == level && lookingAt(each.second.token);
-            });
-            if (found == std::end(Operators))
+            const auto found = std::ranges::find_if(
+                Binaries, [&](const Binary &each) { return each.level == level && lookingAt(each.token); });
+            if (found == std::end(Binaries))
                 break;
-            take(found->second.token);
+            take(found->token);
             const std::optional<int> right = binary(level + 1);
-            left = right ? add(found->first, {*left, *right}) : right;
+            left = right ? add(found->op, {*left, *right}) : right;
         }
         return left;
     }
@@ -142,7 +149,7 @@ private:
         skipBlanks();
         if (!m_text.mid(m_at).startsWith(token))
             return false;
-        // "<" is not the start of "<=", nor "!" of "!=", nor "&" alone an operator.
+        // "<" is not the start of "<=", nor ">" of ">=", nor "!" of "!=".
         const QStringView rest = m_text.mid(m_at + token.size());
         return !(token.size() == 1 && QStringView(u"<>!=").contains(token[0]) && rest.startsWith('='));
     }
@@ -154,14 +161,6 @@ private:
         m_at += token.size();
         return true;
     }
-
-    static constexpr std::pair<Op, Binary> Operators[] = {
-        {Op::Or, {u"||", 0}},       {Op::And, {u"&&", 1}},         {Op::Equal, {u"==", 2}},
-        {Op::NotEqual, {u"!=", 2}}, {Op::LessOrEqual, {u"<=", 3}}, {Op::GreaterOrEqual, {u">=", 3}},
-        {Op::Less, {u"<", 3}},      {Op::Greater, {u">", 3}},      {Op::Add, {u"+", 4}},
-        {Op::Subtract, {u"-", 4}},  {Op::Multiply, {u"*", 5}},     {Op::Divide, {u"/", 5}},
-        {Op::Remainder, {u"%", 5}},
-    };
 
     QStringView m_text;
     std::vector<Node> &m_nodes;
