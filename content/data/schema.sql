@@ -3,6 +3,7 @@
 
 CREATE TABLE LANGUAGES (id INTEGER PRIMARY KEY, name TEXT, code TEXT);
 
+-- A counted text holds form i under the key "KEY[i]", and the language's rule among them is under "Plural-Forms".
 CREATE TABLE TRANSLATIONS (language_id INTEGER, key TEXT, value);
 CREATE INDEX TRANSLATIONS_language ON TRANSLATIONS (language_id);
 

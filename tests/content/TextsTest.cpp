@@ -30,13 +30,16 @@ struct TwoLanguages
         writeFile(folder.filePath("data/languages.tsv"), "id\tcode\n1\tEN\n2\tFR\n18\tINEN\n");
     }
 
-    /// Reads the folder with `entry` in place of the French entry of `trees`.
-    QList<LanguageTexts> readWith(const QString &entry)
+    /// Reads the folder with `entry` in place of the French entry of `key`, and `header` in place of its rule.
+    QList<LanguageTexts> readWith(const QString &entry, const QString &key = "equivalentTo",
+                                  const QString &header = "Plural-Forms: nplurals=2; plural=(n > 1);")
     {
         QString french = contentOf(folder.filePath("texts/en.po"));
-        const QRegularExpressionMatch trees = QRegularExpression("msgctxt \"trees\"\n.*\n.*").match(french);
-        line = french.first(trees.capturedStart()).count('\n') + 1;
-        french.replace(trees.capturedStart(), trees.capturedLength(), entry);
+        const QRegularExpressionMatch old =
+            QRegularExpression("msgctxt \"" + key + "\"\n[^\n]*(\n[^\n]+)*").match(french);
+        line = french.first(old.capturedStart()).count('\n') + 1;
+        french.replace(old.capturedStart(), old.capturedLength(), entry);
+        french.replace(QRegularExpression("Plural-Forms: [^\\\\]*"), header);
         writeFile(folder.filePath("texts/fr.po"), french.toUtf8());
         return readLanguages(folder.path());
     }
@@ -51,38 +54,59 @@ TEST(Texts, AreReadAsTranslatorsToolsWriteThem)
 #~ msgid "gone"
 #~ msgstr "parti"
 
-msgctxt "trees"
-msgid "trees"
+msgctxt "equivalentTo"
+msgid "Equivalent to"
 msgstr ""
 "de \"grands\"\n"
 "hêtres")");
 
     ASSERT_EQ(languages.size(), 3);
-    EXPECT_EQ(languages[1].texts["trees"], "de \"grands\"\nhêtres");
+    EXPECT_EQ(languages[1].texts["equivalentTo"], "de \"grands\"\nhêtres");
+    EXPECT_EQ(languages[1].pluralForms, "nplurals=2; plural=(n > 1);");
     EXPECT_EQ(languages[2].texts, languages[0].texts) << "India borrows English";
+
+    const auto counted = TwoLanguages().readWith(R"(msgctxt "treeCount"
+msgid "Equivalent to %n tree"
+msgid_plural "Equivalent to %n trees"
+msgstr[0] "Équivaut à %n arbre"
+msgstr[1] ""
+"Équivaut à %n arbres")",
+                                                 "treeCount");
+    EXPECT_EQ(counted[1].counted["treeCount"], QStringList({"Équivaut à %n arbre", "Équivaut à %n arbres"}));
+    EXPECT_FALSE(counted[1].texts.contains("treeCount")) << "the pages have no counted texts";
 }
 
 TEST(Texts, AFaultFailsTheBuildWithItsFileAndLine)
 {
+    const QString counted = "msgctxt \"packCount\"\nmsgid \"Result: %n pack\"\nmsgid_plural \"Result: %n packs\"\n";
     const struct
     {
-        const char *entry;
+        QString entry;
         int linesOn; // -1: at the end of the file
         const char *problem;
+        QString key = "equivalentTo";
     } cases[] = {
-        {"", -1, "without \"trees\""},
-        {"msgctxt \"trees\"\nmsgid \"trees\"\nmsgstr \"\"", 0, "\"trees\" is empty"},
-        {"#, fuzzy\nmsgctxt \"trees\"\nmsgid \"trees\"\nmsgstr \"arbres\"", 1, "fuzzy"},
-        {"msgctxt \"tres\"\nmsgid \"trees\"\nmsgstr \"arbres\"", 0, "\"tres\" is not a known key"},
+        {"", -1, "without \"equivalentTo\""},
+        {"msgctxt \"equivalentTo\"\nmsgid \"E\"\nmsgstr \"\"", 0, "\"equivalentTo\" is empty"},
+        {"#, fuzzy\nmsgctxt \"equivalentTo\"\nmsgid \"E\"\nmsgstr \"Équivaut à\"", 1, "fuzzy"},
+        {"msgctxt \"equivalent\"\nmsgid \"E\"\nmsgstr \"Équivaut à\"", 0, "\"equivalent\" is not a known key"},
         {"msgctxt \"yes\"\nmsgid \"Yes\"\nmsgstr \"Oui\"", 0, "twice"},
-        {"msgctxt \"trees\"\nmsgid \"trees\"\nmsgstr \"a\\\\b\"", 0, "backslash"},
-        {"msgctxt \"trees\"\nmsgid \"trees\"\nmsgstr \"des \"arbres\"", 2, "quoted string"},
+        {"msgctxt \"equivalentTo\"\nmsgid \"E\"\nmsgstr \"a\\\\b\"", 0, "backslash"},
+        {"msgctxt \"equivalentTo\"\nmsgid \"E\"\nmsgstr \"des \"arbres\"", 2, "quoted string"},
+        {"msgctxt \"equivalentTo\"\nmsgid \"E\"\nmsgid_plural \"Es\"\nmsgstr[0] \"É\"\nmsgstr[1] \"És\"", 0,
+         "holds no count"},
+        {counted + "msgstr \"Résultat : %n packs\"", 0, "holds a count", "packCount"},
+        {counted + "msgstr[0] \"Résultat : %n pack\"", 0, "has 1 of the language's 2 forms", "packCount"},
+        {counted + "msgstr[0] \"Résultat : %n pack\"\nmsgstr[1] \"Résultat : des packs\"", 0, "without %n",
+         "packCount"},
+        {counted + "msgstr[0] \"Résultat : %n pack\"\nmsgstr[2] \"Résultat : %n packs\"", 4, "expected msgstr[1]",
+         "packCount"},
     };
     for (const auto &each : cases) {
         TwoLanguages content;
         try {
-            content.readWith(each.entry);
-            ADD_FAILURE() << "accepted: " << each.entry;
+            content.readWith(each.entry, each.key);
+            ADD_FAILURE() << "accepted: " << qPrintable(each.entry);
         } catch (const ContentError &error) {
             const std::string line = each.linesOn < 0 ? "" : std::to_string(content.line + each.linesOn) + ':';
             EXPECT_THAT(error.what(), testing::AllOf(HasSubstr("fr.po:" + line), HasSubstr(each.problem)));
@@ -90,8 +114,36 @@ TEST(Texts, AFaultFailsTheBuildWithItsFileAndLine)
     }
 }
 
+TEST(Texts, APluralRuleThatTheApplicationCannotFollowFailsTheBuild)
+{
+    const struct
+    {
+        const char *header;
+        const char *problem;
+    } cases[] = {
+        {"X-Plural: none", "states no rule"},
+        {"Plural-Forms: nplurals=2; plural=(n > 1;", "\")\""},
+        {"Plural-Forms: nplurals=2; plural=10 / (n - 3);", "divides by zero for 3"},
+        {"Plural-Forms: nplurals=2; plural=n;", "chooses form 2 for 2, of 2 forms"},
+    };
+    for (const auto &each : cases) {
+        try {
+            TwoLanguages().readWith(R"(msgctxt "equivalentTo"
+msgid "Equivalent to"
+msgstr "Équivaut à")",
+                                    "equivalentTo", each.header);
+            ADD_FAILURE() << "accepted: " << each.header;
+        } catch (const ContentError &error) {
+            EXPECT_THAT(error.what(), testing::AllOf(HasSubstr("fr.po:1:"), HasSubstr(each.problem)));
+        }
+    }
+}
+
 TEST(Texts, ReachTheApplicationUnchangedInEveryLanguage)
 {
+    const std::pair<QString, CountedText Lang::*> countedTexts[] = {{"packCount", &Lang::packCount},
+                                                                    {"treeCount", &Lang::treeCount}};
+    ASSERT_EQ(std::size(countedTexts), Lang::countedKeys().size());
     const AppDriver app({.country = CountryId::France});
     for (const LanguageTexts &language : readLanguages(sourcePath("content"))) {
         const RefList<Language> listed = ApplicationModel::languages();
@@ -102,6 +154,9 @@ TEST(Texts, ReachTheApplicationUnchangedInEveryLanguage)
         for (const QString &key : Lang::keys())
             EXPECT_EQ(lang().text(key), language.texts.value(key, Lang().text(key)))
                 << qPrintable(language.code + ' ' + key);
+        for (const auto &[key, text] : countedTexts)
+            EXPECT_EQ((lang().*text).forms, language.counted.value(key)) << qPrintable(language.code + ' ' + key);
+        EXPECT_EQ(lang().plurals.forms(), PluralRule::read(language.pluralForms)->forms());
     }
 }
 
@@ -119,6 +174,117 @@ TEST(Texts, NoScreenReadsAKeyThatTheLanguagesLeaveOut)
             EXPECT_TRUE(!keys.contains(key) || english.texts.contains(key))
                 << qPrintable(files.fileName() + " reads " + key);
         }
+    }
+}
+
+/// Typesetters of these languages keep a one-letter word off the end of a line, and every language keeps a dash off
+/// the start of one: a no-break space follows the word and comes before the dash.
+TEST(Texts, NoLineEndsWithAOneLetterWordNorStartsWithADash)
+{
+    const QRegularExpression dash(" [–—]");
+    const QHash<QString, QRegularExpression> shortWords{{"CZ", QRegularExpression(R"((?<![\w<])[aikosuvz] )")},
+                                                        {"SK", QRegularExpression(R"((?<![\w<])[aikosuvz] )")},
+                                                        {"PL", QRegularExpression(R"((?<![\w<])[aiouwz] )")}};
+    for (const LanguageTexts &language : readLanguages(sourcePath("content"))) {
+        QRegularExpression word = shortWords.value(language.code);
+        word.setPatternOptions(QRegularExpression::CaseInsensitiveOption
+                               | QRegularExpression::UseUnicodePropertiesOption);
+        for (const auto &[key, text] : language.texts.asKeyValueRange()) {
+            const QString where = language.code + ' ' + key + ": ";
+            EXPECT_TRUE(word.pattern().isEmpty() || !text.contains(word))
+                << qPrintable(where + word.match(text).captured());
+            EXPECT_FALSE(text.contains(dash)) << qPrintable(where + dash.match(text).captured());
+        }
+    }
+}
+
+void useLanguage(const QString &code)
+{
+    const RefList<Language> listed = ApplicationModel::languages();
+    const auto record = std::ranges::find(listed, code, &Language::code);
+    ASSERT_NE(record, listed.end()) << qPrintable(code);
+    ApplicationModel::setCurrentLanguage(*record);
+    settle();
+}
+
+TEST(CountedTexts, TakeTheFormThatTheirLanguageGivesEachCount)
+{
+    const QList<quint64> packCounts{1, 3, 4, 5, 12, 21, 22, 25};
+    const struct
+    {
+        const char *language;
+        CountedText Lang::*text;
+        QList<quint64> counts;
+        QStringList lines;
+    } cases[] = {
+        {"EN",
+         &Lang::packCount,
+         packCounts,
+         {"Result: 1 pack", "Result: 3 packs", "Result: 4 packs", "Result: 5 packs", "Result: 12 packs",
+          "Result: 21 packs", "Result: 22 packs", "Result: 25 packs"}},
+        {"PL",
+         &Lang::packCount,
+         packCounts,
+         {"Wynik: 1 pakiet", "Wynik: 3 pakiety", "Wynik: 4 pakiety", "Wynik: 5 pakietów", "Wynik: 12 pakietów",
+          "Wynik: 21 pakietów", "Wynik: 22 pakiety", "Wynik: 25 pakietów"}},
+        {"RU",
+         &Lang::packCount,
+         packCounts,
+         {"Результат: 1 решение", "Результат: 3 решения", "Результат: 4 решения", "Результат: 5 решений",
+          "Результат: 12 решений", "Результат: 21 решение", "Результат: 22 решения", "Результат: 25 решений"}},
+        {"CZ",
+         &Lang::packCount,
+         packCounts,
+         {"Výsledek: 1 balíček", "Výsledek: 3 balíčky", "Výsledek: 4 balíčky", "Výsledek: 5 balíčků",
+          "Výsledek: 12 balíčků", "Výsledek: 21 balíčků", "Výsledek: 22 balíčků", "Výsledek: 25 balíčků"}},
+        {"LT",
+         &Lang::packCount,
+         packCounts,
+         {"Rezultatas: 1 paketas", "Rezultatas: 3 paketai", "Rezultatas: 4 paketai", "Rezultatas: 5 paketai",
+          "Rezultatas: 12 paketų", "Rezultatas: 21 paketas", "Rezultatas: 22 paketai", "Rezultatas: 25 paketai"}},
+        {"KO", &Lang::packCount, {1, 5, 21}, {"결과: 패키지 1개", "결과: 패키지 5개", "결과: 패키지 21개"}},
+        {"RU",
+         &Lang::treeCount,
+         {1, 21, 45, 61},
+         {"Эквивалент 1 дерева", "Эквивалент 21 дерева", "Эквивалент 45 деревьев", "Эквивалент 61 дерева"}},
+        {"KO", &Lang::treeCount, {1, 45}, {"환산하면 나무 1그루", "환산하면 나무 45그루"}},
+    };
+    const AppDriver app;
+    for (const auto &each : cases) {
+        useLanguage(each.language);
+        QStringList lines;
+        for (const quint64 count : each.counts)
+            lines << lang().counted(lang().*each.text, count);
+        EXPECT_EQ(lines, each.lines) << each.language;
+    }
+}
+
+// A database of an earlier version has no forms and no rule; a damaged one may lack either, or hold a rule that
+// gives no form of the text.
+TEST(CountedTexts, ADatabaseWithoutTheirFormsOrWithADamagedRuleStillGivesAWholeLine)
+{
+    const QString forms = "(2, 'packCount[0]', 'Ergebnis: %n Paket'), (2, 'packCount[1]', 'Ergebnis: %n Pakete'), "
+                          "(2, 'packCount[2]', 'Ergebnis: %n Pakete!')";
+    const struct
+    {
+        QString rows; // of TRANSLATIONS for German
+        const char *line;
+    } cases[] = {
+        {"", "Result: 5 packs"},
+        {"(2, 'packCount[0]', 'Ergebnis: %n Paket')", "Ergebnis: 5 Paket"},
+        {"(2, 'Plural-Forms', 'nplurals=3; plural=n == 5 ? 2 : 0;'), " + forms, "Ergebnis: 5 Pakete!"},
+        {"(2, 'Plural-Forms', 'nplurals=3; plural=n / (n - 5);'), " + forms, "Ergebnis: 5 Pakete!"},
+        {"(2, 'Plural-Forms', 'nplurals=3; plural=n;'), " + forms, "Ergebnis: 5 Pakete!"},
+        {"(2, 'Plural-Forms', 'nplurals=3; plural=(n == 1 ? 0 : 2'), " + forms, "Ergebnis: 5 Pakete"},
+        {"(2, 'Plural-Forms', '" + QString(500, '(') + "'), " + forms, "Ergebnis: 5 Pakete"},
+    };
+    for (const auto &each : cases) {
+        // The statements are taken apart at each semicolon.
+        const QString rows = each.rows.isEmpty()
+            ? ""
+            : ";INSERT INTO TRANSLATIONS VALUES " + QString(each.rows).replace(";", "' || char(59) || '");
+        const AppDriver app({.language = "DE", .database = fixture("places.sql") + rows});
+        EXPECT_EQ(lang().counted(lang().packCount, 5), each.line) << qPrintable(each.rows);
     }
 }
 

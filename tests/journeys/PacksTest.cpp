@@ -305,7 +305,7 @@ TEST(PackDetailScreens, TheirCountLineStandsWhollyOnTheSkyOrWhollyOnTheSheet)
                 SCOPED_TRACE(layout.name().toStdString() + (turned ? " turned" : ""));
                 if (turned)
                     app.rotate();
-                const QRect line = app.placeOfText(lang().result + ": 5 " + inPhrase(lang().packs)).toAlignedRect();
+                const QRect line = app.placeOfText(lang().counted(lang().packCount, 5)).toAlignedRect();
                 const QImage picture = app.grab();
                 const auto onSheet = [&](int x, int y) { return qRed(picture.pixel(x, y)) > 250; }; // the sky is blue
                 int crossed = 0; // columns where the sheet's edge runs through the line
@@ -317,7 +317,7 @@ TEST(PackDetailScreens, TheirCountLineStandsWhollyOnTheSkyOrWhollyOnTheSheet)
     }
 }
 
-TEST(PackFrame, ItsCountLineGivesTheWordForPacksNoCapitalButForAGermanNoun)
+TEST(PackFrame, ItsCountLineTakesTheFormThatTheLanguageGivesTheCount)
 {
     const struct
     {
@@ -325,9 +325,10 @@ TEST(PackFrame, ItsCountLineGivesTheWordForPacksNoCapitalButForAGermanNoun)
         quint32 country;
         const char *line;
     } cases[] = {
-        {"EN", CountryId::Belgium, "Result: 5 packs"},
-        {"DE", CountryId::Belgium, "Ergebnis: 5 Pakete"},
-        {"GR", CountryId::Lithuania, "Αποτέλεσμα: 4 πακέτα"},
+        {"EN", CountryId::Belgium, "Result: 5 packs"},        {"DE", CountryId::Belgium, "Ergebnis: 5 Pakete"},
+        {"GR", CountryId::Lithuania, "Αποτέλεσμα: 4 πακέτα"}, {"PL", CountryId::Belgium, "Wynik: 5 pakietów"},
+        {"PL", CountryId::Lithuania, "Wynik: 4 pakiety"},     {"RU", CountryId::Belgium, "Результат: 5 решений"},
+        {"KO", CountryId::Belgium, "결과: 패키지 5개"},
     };
     for (const auto &each : cases) {
         SCOPED_TRACE(each.language);

@@ -94,7 +94,7 @@ QStringList savingsTexts()
             figures.co2_1,
             figures.co2_30,
             "Equivalent to " + figures.car,
-            "Equivalent to " + figures.tree + " trees"};
+            "Equivalent to " + figures.tree + (figures.trees == 1 ? " tree" : " trees")};
 }
 
 QString comfortText()
@@ -417,6 +417,17 @@ TEST(TabletResults, ItsElementsFollowTheCountry)
         note("enquiry", app.shows("Send an enquiry"));
         EXPECT_EQ(shown.join(' '), each.elements) << each.country;
         EXPECT_THAT(app.texts(), IsSupersetOf(savingsTexts())) << each.country;
+    }
+}
+
+TEST(SavingsTable, ItsTreeLineTakesTheFormOfItsCount)
+{
+    for (const Layout layout : {AndroidTablet, AndroidPhone}) {
+        ResultsApp app({.layout = layout, .country = CountryId::Russia, .language = "RU"});
+        if (layout.isPhone())
+            app.chooseInMenu(lang().savings);
+        EXPECT_EQ(CalculatorModel::figures().trees, 61u);
+        EXPECT_TRUE(app.shows("Эквивалент 61 дерева")) << layout.name().toStdString();
     }
 }
 

@@ -46,6 +46,19 @@ void openSecondPart(AppDriver &app)
     }
 }
 
+/// Through `pages` pages of the wizard, as the tablet in landscape, the tablet in portrait and the phone count them.
+Reach wizardPage(int landscape, int portrait, int phone)
+{
+    return [=](AppDriver &app) {
+        open(Screen::Wizard)(app);
+        const int pages = !Globals::isTablet() ? phone : Globals::isLandscape() ? landscape : portrait;
+        for (int page = 0; page < pages; ++page) {
+            app.tapText(lang().next.toUpper());
+            app.advance(1s);
+        }
+    };
+}
+
 /// The settings panel of the tablet results, on the page of the tab at that place among those not highlighted.
 Reach settingsPage(int tab)
 {
@@ -81,6 +94,7 @@ const Scenes Parameters{
     {"Smart_SettingsView-india", {.country = CountryId::India}, open(Screen::Settings, scrollToEnd), Scene::Phone},
     {"WizardView", {.country = CountryId::Belgium}, open(Screen::Wizard)},
     {"WizardView-two-parts", {.country = CountryId::Belgium}, openSecondPart},
+    {"WizardView-safety", {.country = CountryId::Belgium}, wizardPage(1, 1, 4)}, // its answers run long
     {"WizardView-egypt", {.country = CountryId::Egypt}, open(Screen::Wizard)},
 };
 

@@ -20,26 +20,30 @@ QString unescaped(QStringView quoted, const QString &file, qsizetype line)
     return text;
 }
 
-/// Takes the header out of the entries and returns its language.
-QString takeLocale(Catalog &catalog)
+/// Takes the header out of the entries, with its language and plural rule.
+void takeHeader(Catalog &catalog)
 {
     static const QRegularExpression language(R"(^Language: *(\S+))", QRegularExpression::MultilineOption);
+    static const QRegularExpression plurals(R"(^Plural-Forms: *(.*\S))", QRegularExpression::MultilineOption);
 
     const bool hasHeader = !catalog.entries.isEmpty() && catalog.entries.first().key.isEmpty();
-    QString locale = hasHeader ? language.match(catalog.entries.takeFirst().text).captured(1) : QString();
-    if (locale.isEmpty())
+    const QString header = hasHeader ? catalog.entries.takeFirst().text : QString();
+    catalog.locale = language.match(header).captured(1);
+    catalog.pluralForms = plurals.match(header).captured(1);
+    if (catalog.locale.isEmpty())
         throw ContentError(catalog.file, 1, "the header names no Language");
-    return locale;
 }
 
 } // namespace
 
 Catalog readCatalog(const QString &path)
 {
-    static const QRegularExpression statement(R"re(^(msgctxt|msgid|msgstr)?\s*"((?:[^"\\]|\\.)*)"$)re");
+    static const QRegularExpression statement(
+        R"re(^(msgctxt|msgid|msgid_plural|msgstr(?:\[(\d)\])?)?\s*"((?:[^"\\]|\\.)*)"$)re");
 
     Catalog catalog{.file = path};
-    QString CatalogEntry::*field = nullptr; // what a line with a string alone continues
+    QString *field = nullptr; // what a line with a string alone continues
+    bool continuesContext = false;
     bool nextIsFuzzy = false;
     for (const QString &rawLine : QString::fromUtf8(readFile(path)).split('\n')) {
         const qsizetype number = ++catalog.lastLine;
@@ -53,18 +57,26 @@ Catalog readCatalog(const QString &path)
 
         const QRegularExpressionMatch match = statement.match(line);
         const QString keyword = match.captured(1);
-        if (keyword == "msgctxt" || (keyword == "msgid" && field != &CatalogEntry::key))
+        if (keyword == "msgctxt" || (keyword == "msgid" && !continuesContext))
             catalog.entries << CatalogEntry{.isFuzzy = std::exchange(nextIsFuzzy, false), .line = number};
         if (!match.hasMatch() || catalog.entries.isEmpty())
-            throw ContentError(path, number, "expected msgctxt, msgid or msgstr with one quoted string");
+            throw ContentError(path, number, "expected msgctxt, msgid, msgid_plural or msgstr with one quoted string");
 
-        if (!keyword.isEmpty()) {
-            field = keyword == "msgctxt" ? &CatalogEntry::key
-                : keyword == "msgid"     ? &CatalogEntry::english
-                                         : &CatalogEntry::text;
+        CatalogEntry &entry = catalog.entries.last();
+        if (!match.captured(2).isEmpty()) {
+            if (match.captured(2).toInt() != entry.forms.size())
+                throw ContentError(path, number, QString("expected msgstr[%1]").arg(entry.forms.size()));
+            entry.forms << QString();
+            field = &entry.forms.last();
+        } else if (!keyword.isEmpty()) {
+            field = keyword == "msgctxt"    ? &entry.key
+                : keyword == "msgid"        ? &entry.english
+                : keyword == "msgid_plural" ? &entry.englishPlural
+                                            : &entry.text;
         }
-        catalog.entries.last().*field += unescaped(match.capturedView(2), path, number);
+        continuesContext = field == &entry.key;
+        *field += unescaped(match.capturedView(3), path, number);
     }
-    catalog.locale = takeLocale(catalog);
+    takeHeader(catalog);
     return catalog;
 }

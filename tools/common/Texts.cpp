@@ -2,6 +2,7 @@
 
 #include "common/Catalog.h"
 #include "common/Table.h"
+#include "mobile/app/vo/lang/PluralRule.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -16,7 +17,7 @@ class KeyRules
 {
 public:
     KeyRules(const Table &exceptions, const Catalog &english)
-        : m_keys(textTableKeys())
+        : m_keys(textTableKeys() + countedTextKeys())
     {
         for (const CatalogEntry &entry : english.entries) {
             if (isPageKey(entry.key))
@@ -47,29 +48,71 @@ private:
     QHash<QString, QStringList> m_onlyFor;
 };
 
-QMap<QString, QString> checkedTexts(const Catalog &catalog, const QString &code, const KeyRules &rules)
+/// The numbers for which a plural rule must choose a form that the language has.
+constexpr quint64 CheckedCounts = 10000;
+
+PluralRule checkedRule(const Catalog &catalog)
 {
-    QMap<QString, QString> texts;
+    const auto fail = [&](const QString &problem) { throw ContentError(catalog.file, 1, "Plural-Forms: " + problem); };
+    if (catalog.pluralForms.isEmpty())
+        fail("the header states no rule");
+    QString error;
+    const std::optional<PluralRule> rule = PluralRule::read(catalog.pluralForms, &error);
+    if (!rule)
+        fail(error);
+    for (quint64 n = 0; n < CheckedCounts; ++n) {
+        const std::optional<quint64> form = rule->evaluate(n);
+        if (!form)
+            fail(QString("it divides by zero for %1").arg(n));
+        if (*form >= quint64(rule->forms()))
+            fail(QString("it chooses form %1 for %2, of %3 forms").arg(*form).arg(n).arg(rule->forms()));
+    }
+    return *rule;
+}
+
+LanguageTexts checkedTexts(const Catalog &catalog, const QString &code, const KeyRules &rules)
+{
+    const PluralRule plurals = checkedRule(catalog);
+    const QStringList countedKeys = countedTextKeys();
+    LanguageTexts language{.code = code, .locale = catalog.locale, .pluralForms = catalog.pluralForms};
     for (const CatalogEntry &entry : catalog.entries) {
-        const auto failIf = [&](bool isFaulty, const char *problem) {
+        const auto failIf = [&](bool isFaulty, const QString &problem) {
             if (isFaulty)
                 throw ContentError(catalog.file, entry.line, QString("\"%1\" %2").arg(entry.key, problem));
         };
         failIf(!rules.keys().contains(entry.key), "is not a known key");
-        failIf(texts.contains(entry.key), "is there twice");
-        if (entry.text.isEmpty() && !rules.needs(code, entry.key))
+        failIf(language.texts.contains(entry.key) || language.counted.contains(entry.key), "is there twice");
+        const bool isCounted = countedKeys.contains(entry.key);
+        const bool isWrittenCounted = !entry.englishPlural.isEmpty() && entry.text.isEmpty();
+        const bool isWrittenPlain = entry.englishPlural.isEmpty() && entry.forms.isEmpty();
+        failIf(isCounted ? !isWrittenCounted : !isWrittenPlain,
+               isCounted ? "holds a count: it needs msgid_plural and msgstr[0] and on" : "holds no count: use msgstr");
+        const QStringList texts = isCounted ? entry.forms : QStringList{entry.text};
+        if (texts.join(QString()).isEmpty() && !rules.needs(code, entry.key))
             continue;
-        failIf(entry.text.trimmed().isEmpty(), "is empty");
+        if (isCounted) {
+            failIf(texts.size() != plurals.forms(),
+                   QString("has %1 of the language's %2 forms").arg(texts.size()).arg(plurals.forms()));
+        }
+        for (const QString &text : texts) {
+            failIf(text.trimmed().isEmpty(), "is empty");
+            failIf(isCounted && !text.contains("%n"), "has a form without %n, the number");
+            failIf(text.contains('\\'), "holds a backslash, which the application would take for an escape");
+        }
         failIf(entry.isFuzzy, "is marked fuzzy");
-        failIf(entry.text.contains('\\'), "holds a backslash, which the application would take for an escape");
-        texts.insert(entry.key, entry.text);
+        if (isCounted)
+            language.counted.insert(entry.key, texts);
+        else
+            language.texts.insert(entry.key, entry.text);
     }
 
     QStringList missing = rules.keys();
-    missing.removeIf([&](const QString &key) { return texts.contains(key) || !rules.needs(code, key); });
+    missing.removeIf([&](const QString &key) {
+        return language.texts.contains(key) || language.counted.contains(key) || !rules.needs(code, key);
+    });
     if (!missing.isEmpty())
         throw ContentError(catalog.file, catalog.lastLine, "the file ends without \"" + missing.join("\", \"") + '"');
-    return texts;
+    return language;
 }
 
 QString fileOf(const QString &code)
@@ -88,10 +131,23 @@ QStringList textTableKeys()
 {
     QStringList keys{
 #define LANG_TEXT(field, english) #field,
+#define LANG_COUNTED(field, one, other)
 #include "mobile/app/vo/lang/Texts.inc"
 #undef LANG_TEXT
+#undef LANG_COUNTED
     };
     return keys.replaceInStrings(QRegularExpression("_$"), "");
+}
+
+QStringList countedTextKeys()
+{
+    return {
+#define LANG_TEXT(field, english)
+#define LANG_COUNTED(field, one, other) #field,
+#include "mobile/app/vo/lang/Texts.inc"
+#undef LANG_TEXT
+#undef LANG_COUNTED
+    };
 }
 
 QList<LanguageTexts> readLanguages(const QString &contentDir)
@@ -105,7 +161,8 @@ QList<LanguageTexts> readLanguages(const QString &contentDir)
     for (const TableRow &row : readTable(contentDir + "/data/languages.tsv")) {
         const QString code = row.text("code");
         const Catalog catalog = borrowsEnglish(code, folder) ? english : readCatalog(folder.filePath(fileOf(code)));
-        languages << LanguageTexts{row.integer("id"), code, catalog.locale, checkedTexts(catalog, code, rules)};
+        languages << checkedTexts(catalog, code, rules);
+        languages.last().id = row.integer("id");
         unlisted.removeAll(fileOf(code));
     }
     if (!unlisted.isEmpty())

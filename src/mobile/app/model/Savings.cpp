@@ -79,6 +79,7 @@ Figures computeFigures(const SavingsInput &input)
     const quint32 energy = wholeNumber(rounded(saving / settings.conversion));
     const quint32 co2 = wholeNumber(rounded(saving * settings.emmission));
     const quint32 lifetimeCo2 = co2 * ProductLifeYears;
+    const quint32 trees = wholeNumber(rounded(lifetimeCo2 / KilogramsPerTree));
 
     return {
         .money_1 = moneyText(wholeNumber(rounded(saving * settings.price)), input.country),
@@ -88,7 +89,8 @@ Figures computeFigures(const SavingsInput &input)
         .co2_1 = addPoint(co2) + " kg",
         .co2_30 = addPoint(lifetimeCo2) + " kg",
         .car = addPoint(wholeNumber(rounded(lifetimeCo2 * 1000.0 / CarGramsPerKilometre))) + " km",
-        .tree = addPoint(wholeNumber(rounded(lifetimeCo2 / KilogramsPerTree))),
+        .tree = addPoint(trees),
+        .trees = trees,
         .comfort_summer = summerComfortText(input),
     };
 }

@@ -13,6 +13,7 @@ struct Figures
     QString co2_30;
     QString car;
     QString tree;
+    quint32 trees = 0;      ///< what `tree` writes
     QString comfort_summer; ///< a percentage without its sign; empty when there is no gain
     QString comfort_winter;
     QString comfort_acoustic;

@@ -3,7 +3,7 @@
 #include "mobile/app/component/Palette.h"
 #include "mobile/app/model/ApplicationModel.h"
 #include "mobile/core/Globals.h"
-#include "mobile/core/text/MobileText.h"
+#include "mobile/core/text/FittedText.h"
 
 namespace {
 
@@ -33,9 +33,12 @@ const MainEntryLayout &layoutFor(qreal width)
     return *std::ranges::find(MainEntryLayouts, std::end(MainEntryLayouts) - 1, width, &MainEntryLayout::buttonWidth);
 }
 
+/// An entry's name takes what lines it needs, in type no smaller than keeps its words whole: where a no-break space
+/// binds a short word to a long one, the pair must fit a line.
 MobileText *entryLabel(const QString &text, qreal size, qreal width)
 {
-    return new MobileText(text, Typeface::GillSans, size, Palette::Blue, width);
+    constexpr int AnyLines = 6; // more than any entry's card holds
+    return fittedText(text, Typeface::GillSans, size, Palette::Blue, width, TextAlign::Left, AnyLines);
 }
 
 // A small entry's card and the disc of its icon in the background art.

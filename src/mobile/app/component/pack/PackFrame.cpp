@@ -13,11 +13,10 @@ ScreenFrame::Places places()
     return {.bar = {-586, -976}, .title = {-606, -848}, .subtitle = {242, -820}, .guide = {612, -872}};
 }
 
-/// "Result: 5 packs". After the number the word for packs runs on as in a sentence, so it keeps its capital only in a
-/// language that writes its nouns with one.
+/// "Result: 5 packs", in the form that the language gives that count.
 QString countLine()
 {
-    return lang().result + ": " + QString::number(PacksModel::packs().size()) + ' ' + inPhrase(lang().packs);
+    return lang().counted(lang().packCount, PacksModel::packs().size());
 }
 
 } // namespace

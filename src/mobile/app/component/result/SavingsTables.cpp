@@ -77,7 +77,7 @@ Sprite *savingsRows(const TableMetrics &metrics)
     addColumns(RowY::Energy, {figures.saving_1, figures.saving_30}, GillSans, 32, Palette::Body);
     addColumns(RowY::Co2, {figures.co2_1, figures.co2_30}, GillSans, 32, Palette::Body);
     addLine(RowY::Car, lang().equivalentTo + ' ' + figures.car);
-    addLine(RowY::Trees, lang().equivalentTo + ' ' + figures.tree + ' ' + lang().trees);
+    addLine(RowY::Trees, lang().counted(lang().treeCount, figures.trees, figures.tree));
     return rows;
 }
 

@@ -1,56 +1,119 @@
 #include "mobile/app/vo/lang/Lang.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 namespace {
+
+QString keyOf(const char *field)
+{
+    const QString text(field);
+    return text.endsWith('_') ? text.chopped(1) : text;
+}
 
 struct Field
 {
     const char *name;
     QString Lang::*member;
+};
 
-    QString key() const
-    {
-        const QString text(name);
-        return text.endsWith('_') ? text.chopped(1) : text;
-    }
+struct CountedField
+{
+    const char *name;
+    CountedText Lang::*member;
 };
 
 constexpr Field Fields[] = {
 #define LANG_TEXT(field, english) {#field, &Lang::field},
+#define LANG_COUNTED(field, one, other)
 #include "mobile/app/vo/lang/Texts.inc"
 #undef LANG_TEXT
+#undef LANG_COUNTED
 };
 
-QString Lang::*memberOf(const QString &key)
+constexpr CountedField CountedFields[] = {
+#define LANG_TEXT(field, english)
+#define LANG_COUNTED(field, one, other) {#field, &Lang::field},
+#include "mobile/app/vo/lang/Texts.inc"
+#undef LANG_TEXT
+#undef LANG_COUNTED
+};
+
+template<class Table>
+auto memberOf(const Table &fields, const QString &key)
 {
-    static const auto members = [] {
-        QHash<QString, QString Lang::*> byKey;
-        for (const Field &field : Fields)
-            byKey.insert(field.key(), field.member);
+    static const auto members = [&] {
+        QHash<QString, decltype(fields[0].member)> byKey;
+        for (const auto &field : fields)
+            byKey.insert(keyOf(field.name), field.member);
         return byKey;
     }();
     return members.value(key);
+}
+
+template<class Table>
+QStringList keysOf(const Table &fields)
+{
+    QStringList keys;
+    for (const auto &field : fields)
+        keys << keyOf(field.name);
+    return keys;
+}
+
+QString Lang::*textMember(const QString &key)
+{
+    return memberOf(Fields, key);
+}
+
+CountedText Lang::*countedMember(const QString &key)
+{
+    return memberOf(CountedFields, key);
 }
 
 } // namespace
 
 QStringList Lang::keys()
 {
-    QStringList keys;
-    for (const Field &field : Fields)
-        keys << field.key();
-    return keys;
+    return keysOf(Fields);
+}
+
+QStringList Lang::countedKeys()
+{
+    return keysOf(CountedFields);
 }
 
 QString Lang::text(const QString &key) const
 {
-    const auto member = memberOf(key);
+    const auto member = textMember(key);
     return member ? this->*member : QString();
 }
 
 void Lang::setText(const QString &key, const QString &text)
 {
-    if (const auto member = memberOf(key))
+    static const QRegularExpression formKey(QRegularExpression::anchoredPattern(R"((\w+)\[(\d)\])"));
+    if (const auto member = textMember(key)) {
         this->*member = text;
+    } else if (const QRegularExpressionMatch form = formKey.match(key); form.hasMatch()) {
+        const auto counted = countedMember(form.captured(1));
+        if (!counted)
+            return;
+        QStringList &forms = (this->*counted).forms;
+        const qsizetype index = form.captured(2).toInt();
+        if (index == 0)
+            forms = {text};
+        else if (index == forms.size())
+            forms << text;
+        else if (index < forms.size())
+            forms[index] = text;
+    } else if (key == PluralRuleKey) {
+        plurals = PluralRule::read(text).value_or(plurals);
+    }
+}
+
+QString Lang::counted(const CountedText &text, quint64 count, const QString &written) const
+{
+    const qsizetype form = std::min<qsizetype>(plurals.formFor(count), text.forms.size() - 1);
+    if (form < 0)
+        return {};
+    return QString(text.forms[form]).replace("%n", written.isEmpty() ? QString::number(count) : written);
 }
