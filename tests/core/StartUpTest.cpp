@@ -599,7 +599,9 @@ TEST(CommandLine, IsCheckedBeforeTheDisplay)
     writeTextFile(folder.filePath("bad.ini"), "[services]\nmapsHost=127.0.0.1:99999\ngatewayHost=..\n");
     writeTextFile(folder.filePath("home/notes.txt"), "");
     writeTextFile(folder.filePath("earlier/nrvv2.ini"), "[General]\ninitv2_3=1\n");
+    writeTextFile(folder.filePath("large.ini"), QString(300 * 1024, '#'));
     QDir(folder.path()).mkdir("empty");
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder.filePath("fifo")).constData(), 0600), 0) << "which nobody writes to";
     QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
     for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         noDisplay.remove(variable);
@@ -611,7 +613,10 @@ TEST(CommandLine, IsCheckedBeforeTheDisplay)
     } cases[] = {
         {{"--device", "watch"}, 2, {"--device"}},
         {{"--config", folder.filePath("bad.ini")}, 2, {"services/mapsHost", "services/gatewayHost"}},
-        {{"--config", "/dev/zero"}, 2, {"/dev/zero", "larger than"}},
+        {{"--config", folder.filePath("large.ini")}, 2, {"large.ini", "larger than"}},
+        {{"--config", "/dev/zero"}, 2, {"/dev/zero", "a device"}},
+        {{"--config", folder.filePath("fifo")}, 2, {"fifo", "a pipe"}},
+        {{"--config", folder.path()}, 2, {"a folder"}},
         {{"--config", folder.filePath("bad.ini"), "--heading", "\x1b[2J"}, 2, {"--heading", "'?[2J'"}},
         {{"--device", "phone", "--data-dir", folder.filePath("data")}, 1, {"no display"}},
         {{"--data-dir", folder.filePath("empty")}, 1, {"no display"}},
