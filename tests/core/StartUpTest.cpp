@@ -371,7 +371,7 @@ TEST(StartUp, AnUnusableDatabaseIsNamedOnScreenAndQuittingSaysSo)
     EXPECT_TRUE(app.texts().join(' ').contains("holds no row in COUNTRIES"));
 }
 
-TEST(StartUp, ALongProblemIsCutToTheScreenAndQuitAlwaysShows)
+TEST(StartUp, ALongPathIsCutInItsMiddleToShowTheCauseAndQuitAlwaysShows)
 {
     const QTemporaryDir root;
     QString storage = root.path();
@@ -395,7 +395,8 @@ TEST(StartUp, ALongProblemIsCutToTheScreenAndQuitAlwaysShows)
         }));
         ASSERT_TRUE(std::ranges::any_of(labels, [&](const MobileText *label) {
             const QString shown = label->shownTexts().value(0).remove('\n');
-            return shown.startsWith("The database " + root.path()) && shown.endsWith(QChar(0x2026)) && onScreen(label);
+            return shown.startsWith("The database /") && shown.contains(QRegularExpression("\u2026d+/myDB.db cannot"))
+                && shown.endsWith(": no such table: LANGUAGES.") && onScreen(label);
         }));
         EXPECT_TRUE(onScreen(app.find<ToggleButton>()));
         app.tapText("Quit");
