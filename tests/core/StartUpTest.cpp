@@ -543,7 +543,7 @@ TEST(StartUp, AnUnusableDatabaseIsNamedOnScreenAndQuittingSaysSo)
     EXPECT_TRUE(app.texts().join(' ').contains("holds no row in COUNTRIES"));
 }
 
-TEST(StartUp, ALongProblemIsCutToTheScreenAndQuitAlwaysShows)
+TEST(StartUp, ALongPathIsCutInItsMiddleToShowTheCauseAndQuitAlwaysShows)
 {
     const QTemporaryDir root;
     QString storage = root.path();
@@ -567,7 +567,8 @@ TEST(StartUp, ALongProblemIsCutToTheScreenAndQuitAlwaysShows)
         }));
         ASSERT_TRUE(std::ranges::any_of(labels, [&](const MobileText *label) {
             const QString shown = label->shownTexts().value(0).remove('\n');
-            return shown.startsWith("The database " + root.path()) && shown.endsWith(QChar(0x2026)) && onScreen(label);
+            return shown.startsWith("The database /") && shown.contains(QRegularExpression("\u2026d+/myDB.db cannot"))
+                && shown.endsWith(": no such table: LANGUAGES.") && onScreen(label);
         }));
         EXPECT_TRUE(onScreen(app.find<ToggleButton>()));
         app.tapText("Quit");
@@ -771,7 +772,9 @@ TEST(CommandLine, IsCheckedBeforeTheDisplay)
     writeTextFile(folder.filePath("bad.ini"), "[services]\nmapsHost=127.0.0.1:99999\ngatewayHost=..\n");
     writeTextFile(folder.filePath("home/notes.txt"), "");
     writeTextFile(folder.filePath("earlier/nrvv2.ini"), "[General]\ninitv2_3=1\n");
+    writeTextFile(folder.filePath("large.ini"), QString(300 * 1024, '#'));
     QDir(folder.path()).mkdir("empty");
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder.filePath("fifo")).constData(), 0600), 0) << "which nobody writes to";
     QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
     for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         noDisplay.remove(variable);
@@ -783,7 +786,10 @@ TEST(CommandLine, IsCheckedBeforeTheDisplay)
     } cases[] = {
         {{"--device", "watch"}, 2, {"--device"}},
         {{"--config", folder.filePath("bad.ini")}, 2, {"services/mapsHost", "services/gatewayHost"}},
-        {{"--config", "/dev/zero"}, 2, {"/dev/zero", "larger than"}},
+        {{"--config", folder.filePath("large.ini")}, 2, {"large.ini", "larger than"}},
+        {{"--config", "/dev/zero"}, 2, {"/dev/zero", "a device"}},
+        {{"--config", folder.filePath("fifo")}, 2, {"fifo", "a pipe"}},
+        {{"--config", folder.path()}, 2, {"a folder"}},
         {{"--config", folder.filePath("bad.ini"), "--heading", "\x1b[2J"}, 2, {"--heading", "'?[2J'"}},
         {{"--device", "phone", "--data-dir", folder.filePath("data")}, 1, {"no display"}},
         {{"--data-dir", folder.filePath("empty")}, 1, {"no display"}},

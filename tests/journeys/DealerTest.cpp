@@ -300,11 +300,12 @@ TEST_P(InstallerLocator, APageMayRedirectAtFirstAndGetsItsValuesUnchanged)
     app.advance(1ms);
     EXPECT_THAT(page.evaluate("got").toStringList(), ElementsAre("BE", "L'a\\\n\r\u2028%27)", "서울 \"50%25\""));
 
-    // A script's own moves count like touches, but open nothing local.
+    // A script's own moves after a touch count like touches, but open nothing local.
     WebView *view = app.find<DealersView>()->webView();
     for (const char *address : {"file:///etc/passwd", "FILE:///bin/sh", "javascript:alert(1)", "data:text/html,x"})
         EXPECT_FALSE(view->allowsLocation(QUrl(address), true));
     EXPECT_FALSE(view->allowsLocation(QUrl("tel:1"), false)) << "nor does a frame reach the system";
+    page.touchBlank();
     page.evaluate("location.href = 'file:///etc/passwd'");
     page.evaluate("location.href = 'tel:112233'");
     EXPECT_TRUE(opens(app, "tel:112233"));
@@ -363,12 +364,19 @@ TEST_P(InstallerLocator, OnlyTheWebAndTheSafePartsOfMailAndTelephoneLinksReachTh
         {"tel:1234?body=x", Refused},
         {"tel:%0A112", Refused},
         {"index.php?tel:+1555%0Aabc", Refused},
+        {"mailto:x%40y.org%0A", Refused},
+        {"tel:+3212345%0A", Refused},
+        {"mailto:info%40glazing.example?subject=%E2%80%AEfdp.exe&body=%E2%81%A6x", "mailto:info@glazing.example"},
+        {"mailto:info%40glazing.example?subject=a%E2%80%8Bb", "mailto:info@glazing.example"},
     };
-    // Each is followed by an address that does get through, so that what the link led to has arrived.
+    // Each follows a touch, and is followed by an address that does get through, so that what the link led to
+    // has arrived.
     const LogRecorder log;
     for (const auto &[link, opened] : links) {
         for (const char *move : {"location.href = '%1'", "window.open('%1')"}) {
+            page.touchBlank();
             page.evaluate(QString(move).arg(link));
+            page.touchBlank();
             page.evaluate("location.href = 'tel:1'");
             ASSERT_TRUE(waitUntil([&] { return app.device().openedUrls.contains("tel:1"); })) << link;
             const QStringList expected = opened ? QStringList{opened, "tel:1"} : QStringList{"tel:1"};
@@ -382,9 +390,56 @@ TEST_P(InstallerLocator, OnlyTheWebAndTheSafePartsOfMailAndTelephoneLinksReachTh
     EXPECT_TRUE(log.has({"a telephone link to \"*#06#\"", "refused"}));
     EXPECT_FALSE(app.has<ContactMail>());
     for (const char *address : {"https://glazing.example/a", "http://glazing.example/b", "tel:+15555550104"}) {
+        page.touchBlank();
         page.evaluate(QString("window.open('%1')").arg(address));
         EXPECT_TRUE(opens(app, address)) << address;
     }
+
+    const QString longest = "https://glazing.example/" + QString(4096 - 24, 'a');
+    for (const QString &address : {longest + 'a', longest}) {
+        page.touchBlank();
+        page.evaluate("window.open('" + address + "')");
+        page.touchBlank();
+        page.evaluate("location.href = 'tel:1'");
+        ASSERT_TRUE(waitUntil([&] { return app.device().openedUrls.contains("tel:1"); }));
+        EXPECT_EQ(std::exchange(app.device().openedUrls, {}).size(), address == longest ? 2 : 1);
+    }
+    EXPECT_TRUE(log.has({"a link of more than 4096 characters", "refused"}));
+}
+
+TEST_P(InstallerLocator, APageOpensOneLinkForEachTouch)
+{
+    const StandInServer server;
+    AppDriver app(world(server));
+    LocatorPage page(app);
+    app.show(Screen::Dealers);
+    page.waitUntilLive();
+    const LogRecorder log;
+    const auto flood = [&](const QString &address) {
+        page.evaluate(QString("window.opened = 0; for (let i = 0; i < 40; ++i) setTimeout(() => {"
+                              "    i % 2 ? window.open('%1') : location.href = '%1'; ++window.opened }, i)")
+                          .arg(address));
+        LocatorPage::require([&] { return page.evaluate("window.opened").toInt() == 40; });
+        page.waitUntilDrawn();
+        return std::exchange(app.device().openedUrls, {}).size();
+    };
+
+    EXPECT_EQ(flood("mailto:info%40glazing.example"), 1) << "before any touch, as from a keyboard, one a second";
+    app.advance(1s);
+    EXPECT_EQ(flood("tel:+15555550101"), 1);
+
+    page.tapLink("tel:");
+    EXPECT_TRUE(opens(app, "tel:+15555550102"));
+    app.advance(1s);
+    EXPECT_EQ(flood("tel:+15555550101"), 0) << "once touches are seen, only they count";
+    page.touchBlank();
+    EXPECT_EQ(flood("tel:+15555550101"), 1);
+
+    page.touchBlank();
+    app.advance(4s);
+    EXPECT_EQ(flood("tel:+15555550101"), 0) << "a touch of long ago was meant for something else";
+    EXPECT_EQ(std::ranges::count_if(log.lines, [](const QString &line) { return line.contains("followed no touch"); }),
+              1);
 }
 
 TEST_P(InstallerLocator, APageThatDoesNotLoadLeadsBackWithAMessage)

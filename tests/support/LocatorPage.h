@@ -53,6 +53,9 @@ public:
         m_app.tap(QPointF(centre.value(0).toReal(), centre.value(1).toReal()) / Globals::scaleFactor());
     }
 
+    /// Touches a corner of the page that leads nowhere, as a user does before a page's script opens a link.
+    void touchBlank() { m_app.tap(QPointF(2, 2) / Globals::scaleFactor()); }
+
     static void require(const std::function<bool()> &condition)
     {
         if (!waitUntil(condition))

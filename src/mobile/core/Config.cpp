@@ -1,6 +1,7 @@
 #include "mobile/core/Config.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QRegularExpression>
 
@@ -152,10 +153,13 @@ QString unquoted(const QString &value)
 QString Config::load(const QString &file)
 {
     const QString name = printable(file);
+    // Opening a pipe or a device for reading may wait for a writer that never comes.
+    if (const QFileInfo info(file); info.exists() && !info.isFile())
+        return name + ": is " + (info.isDir() ? "a folder" : "a pipe, a socket or a device") + ", not a file";
     QFile ini(file);
     if (!ini.open(QIODevice::ReadOnly))
         return name + ": cannot be read: " + ini.errorString();
-    const QByteArray bytes = ini.read(LargestFile + 1); // a device such as /dev/zero never ends
+    const QByteArray bytes = ini.read(LargestFile + 1);
     if (ini.error() != QFileDevice::NoError)
         return name + ": cannot be read: " + ini.errorString();
     if (bytes.size() > LargestFile)

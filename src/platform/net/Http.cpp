@@ -2,67 +2,220 @@
 
 #include "platform/base/Logging.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QSslSocket>
+
+// Qt's own client reads the head of an answer a byte at a time, without a bound, on a thread of its own: a peer that
+// sends headers quickly enough keeps that thread from ever seeing the abort of a time-out. This one reads on the
+// application's thread, in blocks, and bounds every part.
 
 namespace {
 
-constexpr qint64 LargestAnswer = 8 << 20;
+constexpr quint16 HttpPort = 80;
+constexpr quint16 HttpsPort = 443;
+constexpr qsizetype LongestChunkSizeLine = 32; // sixteen hex digits, and extensions that are ignored
 
-/// A body that can be read once. Where the connection closes before an answer, the network layer would send
-/// a body that it can read again a second time; with this one it reports the failure instead.
-class OnceReadBody : public QIODevice
-{
-public:
-    explicit OnceReadBody(const QByteArray &body)
-        : m_body(body)
-    {
-        open(ReadOnly);
-    }
-
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return m_body.size() - m_read + QIODevice::bytesAvailable(); }
-
-protected:
-    qint64 readData(char *data, qint64 most) override
-    {
-        const qint64 count = std::min(most, m_body.size() - m_read);
-        std::copy_n(m_body.constData() + m_read, count, data);
-        m_read += count;
-        return count;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    const QByteArray m_body;
-    qint64 m_read = 0;
-};
-
-/// Without the query, which may hold a position. QNetworkReply::errorString() would repeat it.
+/// Without the query, which may hold a position.
 QString loggable(const QUrl &url)
 {
     return url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
+}
+
+/// One request on a connection of its own, which it closes when it ends. It is freed then too.
+class Exchange : public QObject
+{
+public:
+    Exchange(QObject *owner, const QUrl &url, const QByteArray &request, const Http::Reply &reply)
+        : QObject(owner)
+        , m_url(url)
+        , m_reply(reply)
+        , m_socket(new QSslSocket(this))
+    {
+        const bool isSecure = url.scheme() == "https";
+        const auto send = [this, request] { m_socket->write(request); };
+        connect(m_socket, isSecure ? &QSslSocket::encrypted : &QSslSocket::connected, this, send);
+        m_socket->setReadBufferSize(Http::LargestHead); // so that the socket, too, holds no more than a block
+        connect(m_socket, &QSslSocket::readyRead, this, [this] { readAll(); });
+        connect(m_socket, &QSslSocket::disconnected, this, [this] { closed(); });
+        connect(m_socket, &QSslSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+            if (error == QAbstractSocket::RemoteHostClosedError)
+                closed();
+            else
+                fail(m_socket->errorString());
+        });
+        Clock::after(Http::Timeout, this, [this] { giveUp("after the time-out"); });
+        // Later, so that not even a failure at once answers before the call has returned.
+        QMetaObject::invokeMethod(
+            this,
+            [this, isSecure, port = url.port(isSecure ? HttpsPort : HttpPort)] {
+                if (isSecure)
+                    m_socket->connectToHostEncrypted(m_url.host(), port);
+                else
+                    m_socket->connectToHost(m_url.host(), port);
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    enum class Framing { Head, Length, Chunks, UntilClosed };
+
+    /// A block at a time, and only as much as may still be taken, so that a flood costs its own connection alone.
+    void readAll()
+    {
+        while (!m_finished && m_socket->bytesAvailable() > 0)
+            read();
+    }
+
+    void read()
+    {
+        const qint64 room = (m_framing == Framing::Head ? Http::LargestHead : Http::LargestAnswer + Http::LargestHead)
+            - m_received.size() + 1;
+        m_received += m_socket->read(std::max<qint64>(room, 1));
+        if (m_framing == Framing::Head)
+            readHead();
+        if (m_framing == Framing::Chunks)
+            readChunks();
+        if (m_framing == Framing::Length && m_received.size() >= m_length)
+            succeed(m_received.first(m_length));
+        else if (m_finished)
+            return;
+        else if (m_body.size() + m_received.size() > Http::LargestAnswer)
+            giveUp("for the size of its answer");
+    }
+
+    void readHead()
+    {
+        const qsizetype end = m_received.indexOf("\r\n\r\n");
+        const qsizetype lines = m_received.first(end < 0 ? m_received.size() : end).count('\n') + 1;
+        if (lines > Http::MostHeaderLines)
+            return giveUp("for the number of its headers");
+        if (end < 0) {
+            if (m_received.size() > Http::LargestHead)
+                giveUp("for the size of its headers");
+            return;
+        }
+        const QList<QByteArray> head = m_received.first(end).split('\n');
+        m_received.remove(0, end + 4);
+        const QList<QByteArray> statusLine = head.first().trimmed().split(' ');
+        m_status = statusLine.value(1).toInt();
+        if (!statusLine.first().startsWith("HTTP/1.") || m_status < 100 || m_status > 999)
+            return fail("its answer is no HTTP");
+        if (m_status / 100 == 1) // an interim answer: the real one follows
+            return readHead();
+        m_framing = Framing::UntilClosed;
+        for (const QByteArray &line : head.sliced(1)) {
+            const qsizetype colon = line.indexOf(':');
+            const QByteArray name = line.first(std::max<qsizetype>(colon, 0)).trimmed().toLower();
+            const QByteArray value = line.sliced(colon + 1).trimmed().toLower();
+            if (name == "transfer-encoding" && value.endsWith("chunked")) {
+                m_framing = Framing::Chunks;
+            } else if (name == "content-length" && m_framing != Framing::Chunks) {
+                bool isNumber = false;
+                m_length = value.toLongLong(&isNumber);
+                if (!isNumber || m_length < 0)
+                    return fail("its length is no number");
+                if (m_length > Http::LargestAnswer)
+                    return giveUp("for the size of its answer");
+                m_framing = Framing::Length;
+            }
+        }
+    }
+
+    void readChunks()
+    {
+        while (!m_finished) {
+            const qsizetype lineEnd = m_received.indexOf("\r\n");
+            if (lineEnd < 0) {
+                if (m_received.size() > LongestChunkSizeLine)
+                    fail("a chunk of its answer cannot be read");
+                return;
+            }
+            bool isNumber = false;
+            const qint64 size = m_received.first(lineEnd).split(';').first().trimmed().toLongLong(&isNumber, 16);
+            if (!isNumber || size < 0 || size > Http::LargestAnswer)
+                return fail("a chunk of its answer cannot be read");
+            if (size == 0)
+                return succeed(m_body); // trailers, if any, are not waited for
+            if (m_received.size() < lineEnd + 2 + size + 2)
+                return;
+            m_body += m_received.sliced(lineEnd + 2, size);
+            m_received.remove(0, lineEnd + 2 + size + 2);
+        }
+    }
+
+    void closed()
+    {
+        readAll();
+        if (m_finished)
+            return;
+        if (m_framing == Framing::UntilClosed)
+            succeed(m_received);
+        else
+            fail("the connection was closed before the answer had arrived");
+    }
+
+    void succeed(const QByteArray &body)
+    {
+        if (m_status / 100 != 2) {
+            qCWarning(lcNet).noquote() << loggable(m_url) << "failed: status" << m_status;
+            return end({});
+        }
+        end(body);
+    }
+
+    void fail(const QString &cause)
+    {
+        qCWarning(lcNet).noquote() << loggable(m_url) << "failed:" << cause;
+        end({});
+    }
+
+    void giveUp(const char *why)
+    {
+        qCWarning(lcNet).noquote() << "Giving up on" << loggable(m_url) << why;
+        end({});
+    }
+
+    void end(const Http::Body &body)
+    {
+        if (std::exchange(m_finished, true))
+            return;
+        m_socket->disconnect(this);
+        m_socket->abort();
+        deleteLater();
+        m_reply(body);
+    }
+
+    const QUrl m_url;
+    const Http::Reply m_reply;
+    QSslSocket *m_socket;
+    QByteArray m_received; ///< what has arrived and is not yet taken
+    QByteArray m_body;     ///< of the chunks taken so far
+    Framing m_framing = Framing::Head;
+    qint64 m_length = 0;
+    int m_status = 0;
+    bool m_finished = false;
+};
+
+QByteArray requestHead(const char *method, const QUrl &url)
+{
+    const QByteArray target = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+    return QByteArray(method) + ' ' + (target.isEmpty() ? "/" : target) + " HTTP/1.1\r\nHost: "
+        + url.authority(QUrl::RemoveUserInfo | QUrl::FullyEncoded).toUtf8() + "\r\nConnection: close\r\n";
 }
 
 } // namespace
 
 void Http::get(const QUrl &url, const Reply &reply)
 {
-    instance()->start(url, reply, [&](QNetworkAccessManager &manager) { return manager.get(QNetworkRequest(url)); });
+    instance()->start(url, requestHead("GET", url) + "\r\n", reply);
 }
 
+// The body is sent once: the connection is never opened again by itself.
 void Http::post(const QUrl &url, const QByteArray &contentType, const QByteArray &body, const Reply &reply)
 {
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
-    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
-    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-    instance()->start(url, reply, [&](QNetworkAccessManager &manager) {
-        auto *once = new OnceReadBody(body);
-        QNetworkReply *transfer = manager.post(request, once);
-        once->setParent(transfer);
-        return transfer;
-    });
+    instance()->start(url,
+                      requestHead("POST", url) + "Content-Type: " + contentType
+                          + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body,
+                      reply);
 }
 
 QString Http::query(const QList<std::pair<QString, QString>> &items)
@@ -73,7 +226,7 @@ QString Http::query(const QList<std::pair<QString, QString>> &items)
     return parts.join('&');
 }
 
-void Http::start(const QUrl &url, const Reply &reply, const Send &send)
+void Http::start(const QUrl &url, const QByteArray &request, const Reply &reply)
 {
     if (url.host().isEmpty()) {
         qCWarning(lcNet) << "A request was not sent: its host is not configured";
@@ -81,27 +234,5 @@ void Http::start(const QUrl &url, const Reply &reply, const Send &send)
             this, [reply] { reply({}); }, Qt::QueuedConnection);
         return;
     }
-    if (!m_manager)
-        m_manager = new QNetworkAccessManager(this);
-
-    QNetworkReply *transfer = send(*m_manager);
-    const auto giveUp = [transfer, url](const char *why) {
-        qCWarning(lcNet).noquote() << "Giving up on" << loggable(url) << why;
-        transfer->abort();
-    };
-    Clock::after(Timeout, transfer, [giveUp] { giveUp("after the time-out"); });
-    connect(transfer, &QNetworkReply::readyRead, this, [transfer, giveUp] {
-        if (transfer->bytesAvailable() > LargestAnswer)
-            giveUp("for the size of its answer");
-    });
-    connect(transfer, &QNetworkReply::finished, this, [transfer, url, reply] {
-        transfer->deleteLater();
-        const int status = transfer->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (transfer->error() == QNetworkReply::NoError && status / 100 == 2) {
-            reply(transfer->readAll());
-            return;
-        }
-        qCWarning(lcNet).noquote() << loggable(url) << "failed:" << transfer->error() << "status" << status;
-        reply({});
-    });
+    new Exchange(this, url, request, reply);
 }

@@ -7,17 +7,19 @@
 
 #include <optional>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-
-/// The HTTP client. Every request ends, never before the call has returned: with the body of a
-/// successful answer, or with none after an error, a time-out or for an address without a host.
+/// The HTTP client, HTTP/1.1 over TCP or TLS. Every request ends, never before the call has returned: with the body
+/// of a successful answer, or with none after an error, a time-out, an answer or headers beyond their bounds, or
+/// for an address without a host. At its end its connection is closed.
 class Http : public QObject, public SoleInstance<Http>
 {
 public:
     using Body = std::optional<QByteArray>;
     using Reply = Callback<const Body &>;
     static constexpr Milliseconds Timeout = 15s;
+    /// Far more than any of the services sends: what goes beyond is refused, not read on.
+    static constexpr qsizetype MostHeaderLines = 100;
+    static constexpr qsizetype LargestHead = 64 * 1024;
+    static constexpr qsizetype LargestAnswer = 8 << 20;
 
     static void get(const QUrl &url, const Reply &reply = {});
     /// The body is sent once: a call that fails, however early, is not made again unasked.
@@ -27,9 +29,5 @@ public:
     static QString query(const QList<std::pair<QString, QString>> &items);
 
 private:
-    using Send = std::function<QNetworkReply *(QNetworkAccessManager &)>;
-
-    void start(const QUrl &url, const Reply &reply, const Send &send);
-
-    QNetworkAccessManager *m_manager = nullptr;
+    void start(const QUrl &url, const QByteArray &request, const Reply &reply);
 };

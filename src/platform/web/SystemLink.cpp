@@ -8,6 +8,7 @@ namespace {
 constexpr qsizetype LongestLocalPart = 64;
 constexpr qsizetype LongestDomain = 253;
 constexpr qsizetype LongestLine = 500;  // a subject or a body
+constexpr qsizetype LongestLink = 4096; // far more than a real one; a system opener may fail on longer ones
 constexpr qsizetype LongestNumber = 32; // fifteen digits at most, and their separators
 constexpr qsizetype LoggedLength = 40;  // of a refused part
 
@@ -22,17 +23,19 @@ QString loggable(const QString &part)
 
 bool isMailAddress(const QString &address)
 {
-    static const QRegularExpression form(R"(^[A-Za-z0-9._+'-]+@[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)"
-                                         R"((?:\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)+$)");
+    static const QRegularExpression form(
+        QRegularExpression::anchoredPattern(R"([A-Za-z0-9._+'-]+@[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)"
+                                            R"((?:\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)+)"));
     const qsizetype at = address.indexOf('@');
     return form.match(address).hasMatch() && at <= LongestLocalPart && address.size() - at - 1 <= LongestDomain;
 }
 
+/// Without controls, and without the invisible format characters that would turn a subject's text around.
 bool isOneLine(const QString &text)
 {
     return text.size() <= LongestLine && std::ranges::none_of(text, [](QChar letter) {
-               return letter.category() == QChar::Other_Control || letter == QChar::LineSeparator
-                   || letter == QChar::ParagraphSeparator;
+               return letter.category() == QChar::Other_Control || letter.category() == QChar::Other_Format
+                   || letter == QChar::LineSeparator || letter == QChar::ParagraphSeparator;
            });
 }
 
@@ -54,7 +57,8 @@ SystemLink mailLink(const QUrl &link)
         else if (kept.contains(name))
             result.refused << "a second " + name;
         else if (!isOneLine(value))
-            result.refused << "a " + name + " of more than one line or " + QString::number(LongestLine) + " characters";
+            result.refused << "a " + name + " of more than one line or " + QString::number(LongestLine)
+                    + " characters, or with invisible characters";
         else
             rebuilt +=
                 (rebuilt.contains('?') ? '&' : '?') + name + '=' + QString::fromLatin1(QUrl::toPercentEncoding(value));
@@ -69,7 +73,7 @@ SystemLink mailLink(const QUrl &link)
 
 SystemLink telephoneLink(const QUrl &link)
 {
-    static const QRegularExpression number(R"(^\+?[0-9 ().-]*[0-9][0-9 ().-]*$)");
+    static const QRegularExpression number(QRegularExpression::anchoredPattern(R"(\+?[0-9 ().-]*[0-9][0-9 ().-]*)"));
     const QString dialled = link.path(QUrl::FullyDecoded);
     SystemLink result;
     if (dialled.size() > LongestNumber || !number.match(dialled).hasMatch() || link.hasQuery() || link.hasFragment())
@@ -84,6 +88,8 @@ SystemLink telephoneLink(const QUrl &link)
 
 SystemLink SystemLink::from(const QUrl &link)
 {
+    if (const qsizetype length = link.toEncoded().size(); length > LongestLink)
+        return {{}, {QString("a link of more than %1 characters (%2)").arg(LongestLink).arg(length)}};
     const QString scheme = link.scheme().toLower();
     if (scheme == "http" || scheme == "https")
         return {link, {}};

@@ -3,6 +3,8 @@
 #include "platform/display/Stage.h"
 
 #include <QCoreApplication>
+#include <QPointerEvent>
+#include <QWindow>
 
 #include <unistd.h>
 
@@ -38,6 +40,17 @@ WebEngineView {
 /// What the engine shows itself. Any other address that it is allowed, it hands to the system.
 const QStringList EngineSchemes{"http", "https", "about", "blob", "data"};
 
+/// How long a touch lets the page open a link: a page may first ask its server, but a touch of a minute ago
+/// was meant for something else.
+constexpr Milliseconds TouchLifespan = 3s;
+/// Between the links of a view that no touch has reached yet.
+constexpr Milliseconds UntouchedInterval = 1s;
+
+void forgetStale(QList<Milliseconds> &touches)
+{
+    touches.removeIf([](Milliseconds touch) { return Clock::now() - touch > TouchLifespan; });
+}
+
 } // namespace
 
 void WebView::prepareProcess()
@@ -52,8 +65,11 @@ void WebView::prepareProcess()
 void WebView::load(const QUrl &url)
 {
     m_requestedUrl = url;
-    if (!control())
+    if (!control()) {
         create(Qml, {{"filtered", bool(m_filter)}});
+        // Touches reach the window first, before the engine; what a page does by itself never does.
+        Stage::instance()->window()->installEventFilter(this);
+    }
     // By way of a blank page, so that the same address loads afresh and starts at its top.
     if (control())
         QMetaObject::invokeMethod(control(), "open", Q_ARG(QVariant, url));
@@ -85,6 +101,38 @@ bool WebView::allowsLocation(const QUrl &url, bool isMainFrame)
     // The copy outlives a filter that removes the screen, and this view with it.
     const bool wanted = !isMainFrame || std::function{m_filter}(url);
     return wanted && EngineSchemes.contains(url.scheme());
+}
+
+bool WebView::takeUserAction()
+{
+    const Milliseconds now = Clock::now();
+    forgetStale(m_untakenTouches);
+    if (!m_untakenTouches.isEmpty()) {
+        m_untakenTouches.removeFirst();
+        m_lastTaken = now;
+        return true;
+    }
+    if (m_hasBeenTouched || (m_lastTaken && now - *m_lastTaken < UntouchedInterval))
+        return false;
+    m_lastTaken = now;
+    return true;
+}
+
+bool WebView::eventFilter(QObject *, QEvent *event)
+{
+    if (!isAttached() || !event->isPointerEvent())
+        return false;
+    const auto *pointer = static_cast<const QPointerEvent *>(event);
+    const bool endsHere =
+        pointer->isEndEvent() && std::ranges::any_of(pointer->points(), [this](const auto &point) {
+            return point.state() == QEventPoint::Released && viewPort().contains(point.scenePosition());
+        });
+    if (endsHere) {
+        m_hasBeenTouched = true;
+        forgetStale(m_untakenTouches);
+        m_untakenTouches << Clock::now();
+    }
+    return false;
 }
 
 void WebView::scriptEnded(int call, const QVariant &result)

@@ -29,7 +29,9 @@ StartupProblemView::StartupProblemView(const QString &problem)
     constexpr qreal AroundText = 240;  // the title above it, Quit below it
     constexpr qreal ScreenMargin = 60; // above the title's tab and below the panel
     const int lines = std::max(1, int((Globals::appHeight() - AroundText - 2 * ScreenMargin) / (TextSize + LineGap)));
-    const QString shown = cutToLines(problem, Typeface::GillSans, TextSize, TextWidth, lines);
+    // A long path is cut in its middle, so that the cause after it shows whole.
+    const QString shown = cutToLines(shortenLongWords(problem, Typeface::GillSans, TextSize, TextWidth),
+                                     Typeface::GillSans, TextSize, TextWidth, lines);
     const auto *text = addChild(
         new MobileText(shown, Typeface::GillSans, TextSize, Palette::Body, TextWidth, TextAlign::Center, LineGap),
         {40, 80});

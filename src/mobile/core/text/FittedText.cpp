@@ -30,6 +30,13 @@ bool fits(const QString &text, const QString &fontFamily, qreal size, qreal widt
     return true;
 }
 
+const QChar Ellipsis(0x2026);
+
+bool isOneLine(const QString &text, const QString &fontFamily, qreal size, qreal width)
+{
+    return MobileText::firstLines(text, fontFamily, size, width, 2).size() == 1;
+}
+
 } // namespace
 
 // The sizes go down in steps of two, and the first that is no more than half of `size` is taken whether it fits
@@ -48,6 +55,30 @@ qreal sizeToFit(const QString &text, const QString &fontFamily, qreal size, qrea
     return sizeAt(fitting);
 }
 
+QString shortenLongWords(const QString &text, const QString &fontFamily, qreal size, qreal width)
+{
+    const auto oneLine = [&](const QString &line) { return isOneLine(line, fontFamily, size, width); };
+    const auto middleCut = [](const QString &word, qsizetype kept) {
+        qsizetype head = kept / 2;
+        qsizetype tail = kept - head;
+        head -= head > 0 && word[head - 1].isHighSurrogate(); // a pair of surrogates stays whole or goes
+        tail -= tail > 0 && word[word.size() - tail].isLowSurrogate();
+        return word.first(head) + Ellipsis + word.last(tail);
+    };
+    QStringList words = text.split(QChar(0x20));
+    for (QString &word : words) {
+        if (oneLine(word))
+            continue;
+        qsizetype fits = 0; // the most characters kept that fit, found by halving
+        for (qsizetype low = 1, high = word.size() - 1; low <= high;) {
+            const qsizetype middle = (low + high) / 2;
+            oneLine(middleCut(word, middle)) ? (fits = middle, low = middle + 1) : (high = middle - 1);
+        }
+        word = middleCut(word, fits);
+    }
+    return words.join(' ');
+}
+
 // A text longer than a label holds is cut even where what it holds would fit, and early enough for the line breaks
 // and the ellipsis to be held as well.
 QString cutToLines(const QString &text, const QString &fontFamily, qreal size, qreal width, int lines)
@@ -57,10 +88,7 @@ QString cutToLines(const QString &text, const QString &fontFamily, qreal size, q
     const QStringList shown = MobileText::firstLines(held, fontFamily, size, width, lines + 1);
     if (shown.size() <= lines && !isLong)
         return text;
-    const QChar Ellipsis(0x2026);
-    const auto oneLine = [&](const QString &line) {
-        return MobileText::firstLines(line, fontFamily, size, width, 2).size() == 1;
-    };
+    const auto oneLine = [&](const QString &line) { return isOneLine(line, fontFamily, size, width); };
     const qsizetype kept = std::min(qsizetype(lines), shown.size());
     QString last = shown.value(kept - 1).trimmed();
     while (!last.isEmpty() && !oneLine(last + Ellipsis))

@@ -12,6 +12,9 @@ qreal sizeToFit(const QString &text, const QString &fontFamily, qreal size, qrea
 
 /// `text` as it shows in at most `lines` lines of `width`: whole, or cut with an ellipsis at the end of the last.
 QString cutToLines(const QString &text, const QString &fontFamily, qreal size, qreal width, int lines);
+/// `text` with each word that is wider than a line of `width` cut in its middle, with an ellipsis, to fit on one:
+/// a path keeps its start and its file name, and leaves room for the words after it.
+QString shortenLongWords(const QString &text, const QString &fontFamily, qreal size, qreal width);
 
 /// A label in that type.
 MobileText *fittedText(const QString &text, const QString &fontFamily, qreal size, QRgb color, qreal width,

@@ -127,6 +127,12 @@ void DealersView::follow(const QUrl &link)
 // application, and a mail link could attach a file.
 void DealersView::openOutside(const QUrl &link)
 {
+    if (!m_webView->takeUserAction()) {
+        if (!std::exchange(m_hasRefusedUntouched, true))
+            qCWarning(lcApp) << "The installer page asked for a link that followed no touch: it, and any more "
+                                "such, are refused";
+        return;
+    }
     const SystemLink safe = SystemLink::from(link);
     if (!safe.refused.isEmpty()) {
         qCWarning(lcApp).noquote() << "The installer page asked for" << safe.refused.join(", ")

@@ -45,4 +45,5 @@ private:
     Timer m_timeout;
     bool m_fromResult = false;
     bool m_intercepting = false;
+    bool m_hasRefusedUntouched = false; ///< which is logged once
 };
