@@ -372,6 +372,8 @@ TEST(FirstRun, WritesNoFileThroughALinkPlantedInTheDataFolder)
     EXPECT_TRUE(contents(other) == "mine too");
     EXPECT_FALSE(QFileInfo(app.storagePath("myDB.db")).isSymLink());
     EXPECT_EQ(contents(app.storagePath("myDB.db")), contents(app.installPath("myDB.db")));
+    for (const char *setAside : {"myDB.db.link", "myDB.db.arriving.link"})
+        EXPECT_TRUE(QFileInfo(app.storagePath(setAside)).isSymLink()) << setAside;
     EXPECT_FALSE(QFile::exists(outside.filePath("mark")));
 }
 

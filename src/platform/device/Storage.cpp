@@ -380,10 +380,26 @@ IniReading readSettingsFile(const QString &path, const QStringList &ownKeys)
     return reading;
 }
 
-// By way of a file of another name, so that no reader ever finds one that is half there. That file is made anew, so
-// that a link planted in its place is never written through, and the rename replaces a link at `to` itself, not what
-// it leads to. Returns what went wrong in the system's words: the standard library's copy calls a full disk an
-// input/output error once part of the file has been written.
+/// Moves a link that stands where the application writes out of its way, under the same name with ".link" added, as
+/// a linked settings file is kept; what it leads to is never touched.
+void setAsideLink(const QString &path)
+{
+    if (!QFileInfo(path).isSymLink())
+        return;
+    std::error_code failure;
+    fs::rename(native(path), native(path + ".link"), failure);
+    const bool setAside = !failure;
+    if (!setAside)
+        fs::remove(native(path), failure);
+    qCWarning(lcApp).noquote() << "A link stood at" << path << "where the application writes; it is"
+                               << (setAside ? "set aside as " + path + ".link" : QString("removed"))
+                               << "and what it leads to is left as it was";
+}
+
+// By way of a file of another name, so that no reader ever finds one that is half there. That file is made anew, and
+// a link planted in its place or at `to` is set aside, so that nothing is written through one. Returns what went
+// wrong in the system's words: the standard library's copy calls a full disk an input/output error once part of the
+// file has been written.
 QString copyWhole(const QString &from, const QString &to)
 {
     QFile source(from);
@@ -391,6 +407,7 @@ QString copyWhole(const QString &from, const QString &to)
     if (!source.open(QIODevice::ReadOnly))
         return source.errorString();
     std::error_code failure;
+    setAsideLink(arriving.fileName());
     fs::remove(native(arriving.fileName()), failure); // a folder that holds something stays, and the open says so
     if (!arriving.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         return arriving.errorString();
@@ -409,8 +426,7 @@ QString copyWhole(const QString &from, const QString &to)
         return source.errorString();
     }
     arriving.close();
-    if (QFileInfo(to).isSymLink())
-        qCWarning(lcApp).noquote() << "A link stood at" << to << "and is replaced by the copy; what it led to is left";
+    setAsideLink(to);
     fs::rename(native(arriving.fileName()), native(to), failure);
     return failure ? QString::fromStdString(failure.message()) : QString();
 }
