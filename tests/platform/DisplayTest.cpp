@@ -264,6 +264,48 @@ TEST_F(Deck, ACardThatTurnsShowsItsTurnAsOneThatHolds)
     room->remove();
 }
 
+// As in a drag: the clock turns the cards a step, and the finger then slides them by a fraction of a pixel.
+TEST_F(Deck, ACardThatTurnsAndThenSlidesShowsAsOneDrawnStillThere)
+{
+    constexpr qreal Turn = 25;
+    constexpr qreal Slide = 15.5;
+    const QImage still = deal(true, 1, 1, Slide, Turn);
+    Sprite *room = lay(true);
+    app.grab();
+    for (DisplayObject *card : cardsOf(room))
+        card->setRotationY(Turn);
+    app.grab();
+    slide(room, Slide);
+    constexpr int RoundingLevels = 2;
+    EXPECT_LE(pixelsApart(app.grab(), still, RoundingLevels), EdgePixels);
+    room->remove();
+}
+
+// Once it stands still, a card is drawn as if it had come to its place in its last move alone.
+TEST_F(Deck, ACardThatStandsStillAfterASlideRestsAsOneThatOnlySlid)
+{
+    constexpr qreal Turn = 12;
+    constexpr qreal Slide = 15.5;
+    Sprite *slidOnly = lay(true, 1, 1, 0, Turn);
+    app.grab();
+    slide(slidOnly, Slide);
+    app.grab();
+    app.advance(1s);
+    const QImage rest = app.grab();
+    slidOnly->remove();
+
+    Sprite *room = lay(true);
+    app.grab();
+    for (DisplayObject *card : cardsOf(room))
+        card->setRotationY(Turn);
+    app.grab();
+    slide(room, Slide);
+    app.grab();
+    app.advance(1s);
+    EXPECT_EQ(pixelsApart(app.grab(), rest), 0);
+    room->remove();
+}
+
 TEST(ProjectionAlongColumns, IsGivenOnlyForATurnAboutAnUpright)
 {
     QImage image(40, 30, QImage::Format_ARGB32_Premultiplied);
