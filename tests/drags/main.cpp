@@ -86,15 +86,12 @@ void record(const Drag &drag, const Layout &layout, const QDir &folder)
     shoot();
 }
 
-/// Both platforms of the device that a drag is made on, or of the screen that was asked for, if it is one.
+/// Both platforms of the device that a drag is made on, or of the screen that was asked for if it is such a device.
 QList<Layout> layoutsFor(const Drag &drag, const QCommandLineParser &parser)
 {
-    if (!parser.isSet("screen"))
-        return drag.phone ? QList{AndroidPhone, IosPhone} : QList{AndroidTablet, IosTablet};
-    const Layout asked = layoutFrom(parser);
-    if (asked.isPhone() != drag.phone)
-        return {};
-    return {{asked.screen, asked.dpi, false}, {asked.screen, asked.dpi, true}};
+    const QList<Layout> layouts =
+        askedLayouts(parser).value_or(drag.phone ? QList{AndroidPhone, IosPhone} : QList{AndroidTablet, IosTablet});
+    return layouts.first().isPhone() == drag.phone ? layouts : QList<Layout>();
 }
 
 } // namespace
