@@ -267,8 +267,9 @@ void Sprite::showPicture()
     // scene graph after a turn, and projected where it stands after a slide.
     constexpr Milliseconds StillTime = 100ms;
     if (QObject *context = lifetime(); context && (!slide.isIdentity() || m_turnedQuickly)) {
-        Clock::after(StillTime, context, [this, placed, turned = !m_slid] {
-            if (m_shownAt != placed)
+        Clock::after(StillTime, context, [this, placed, quick = m_turnedQuickly, turned = !m_slid] {
+            // A turn in motion that has moved on, even with no frame yet, is drawn where it comes to rest.
+            if (m_shownAt != placed || (quick && placement() != placed))
                 return;
             m_turned = {};
             if (turned) {
