@@ -181,6 +181,13 @@ protected:
         for (DisplayObject *card : cardsOf(room))
             card->setX(card->x() + by);
     }
+
+    /// Turns every card of the deck in `room` to `degrees` about its upright.
+    static void turn(Sprite *room, qreal degrees)
+    {
+        for (DisplayObject *card : cardsOf(room))
+            card->setRotationY(degrees);
+    }
 };
 
 /// The pixels of `one` that differ by more than `levels` in a channel from those of `other` at the same place, or
@@ -255,12 +262,38 @@ TEST_F(Deck, ACardThatTurnsShowsItsTurnAsOneThatHolds)
     Sprite *room = lay(true);
     app.grab();
     for (int step = 1; step <= 3; ++step) {
-        for (DisplayObject *card : cardsOf(room))
-            card->setRotationY(10 + (Turn - 10) * step / 3);
+        turn(room, 10 + (Turn - 10) * step / 3);
         app.grab();
     }
     constexpr int RoundingLevels = 1;
     EXPECT_LE(pixelsApart(app.grab(), held, RoundingLevels), EdgePixels);
+    room->remove();
+}
+
+// As in a drag: the clock turns the cards a step, and the finger then slides them by a fraction of a pixel. They
+// show as sharp as cards drawn still there, and come to rest as cards that had only slid there.
+TEST_F(Deck, ACardThatTurnsAndThenSlidesShowsAsOneDrawnStillThere)
+{
+    constexpr qreal Turn = 25;
+    constexpr qreal Slide = 15.5;
+    const QImage still = deal(true, 1, 1, Slide, Turn);
+    Sprite *slidOnly = lay(true, 1, 1, 0, Turn);
+    app.grab();
+    slide(slidOnly, Slide);
+    app.grab();
+    app.advance(1s);
+    const QImage slidToRest = app.grab();
+    slidOnly->remove();
+
+    Sprite *room = lay(true);
+    app.grab();
+    turn(room, Turn);
+    app.grab();
+    slide(room, Slide);
+    constexpr int RoundingLevels = 2;
+    EXPECT_LE(pixelsApart(app.grab(), still, RoundingLevels), EdgePixels);
+    app.advance(1s);
+    EXPECT_EQ(pixelsApart(app.grab(), slidToRest), 0);
     room->remove();
 }
 

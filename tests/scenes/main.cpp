@@ -148,10 +148,7 @@ void shoot(const Scene &scene, const Layout &layout, bool turned, const Request 
 
 QList<Layout> layoutsFor(const QCommandLineParser &parser)
 {
-    if (!parser.isSet("screen"))
-        return {AndroidTablet, IosTablet, AndroidPhone, IosPhone};
-    const Layout asked = layoutFrom(parser);
-    return {{asked.screen, asked.dpi, false}, {asked.screen, asked.dpi, true}};
+    return askedLayouts(parser).value_or(QList{AndroidTablet, IosTablet, AndroidPhone, IosPhone});
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 
+#include <optional>
+
 /// The layout that the application's own device options (Options::declare) ask a test program for.
 inline Layout layoutFrom(const QCommandLineParser &parser)
 {
@@ -14,6 +16,15 @@ inline Layout layoutFrom(const QCommandLineParser &parser)
     if (const QString problem = options.read(parser); !problem.isEmpty())
         qFatal("%s", qPrintable(problem));
     return {options.device.screen, options.device.dpi, options.device.system == DeviceProfile::System::Ios};
+}
+
+/// The screen that the device options ask for, on both platforms; none when they ask for none.
+inline std::optional<QList<Layout>> askedLayouts(const QCommandLineParser &parser)
+{
+    if (!parser.isSet("screen"))
+        return {};
+    const Layout asked = layoutFrom(parser);
+    return QList<Layout>{{asked.screen, asked.dpi, false}, {asked.screen, asked.dpi, true}};
 }
 
 /// The application object of a test program that takes the application's device options beside its own. Qt is

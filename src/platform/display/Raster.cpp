@@ -1,5 +1,6 @@
 #include "platform/display/Raster.h"
 
+#include "platform/base/Background.h"
 #include "platform/display/DisplayObject.h"
 
 #include <QCache>
@@ -57,6 +58,28 @@ inline Between between(qreal at, int length)
     const int first = int(std::floor(centred));
     const auto weight = quint32(std::lround((centred - first) * WeightParts));
     return {std::clamp(first, 0, length - 1), std::clamp(first + 1, 0, length - 1), std::min(weight, WeightParts)};
+}
+
+/// A place along a row or column of pixels in fixed point, so that the samples of a column are found by adding
+/// whole numbers, with no rounding of a real number for each pixel.
+using Fixed = qint64;
+constexpr int FractionBits = 32;
+constexpr Fixed OnePixel = Fixed(1) << FractionBits;
+constexpr Fixed HalfPixel = OnePixel / 2;
+
+Fixed toFixed(qreal pixels)
+{
+    return Fixed(std::llround(pixels * OnePixel));
+}
+
+/// As between(), for a place measured from the centre of the first pixel.
+inline Between between(Fixed centred, int length)
+{
+    constexpr int WeightShift = FractionBits - 8; // WeightParts is 2 to the 8th
+    constexpr Fixed HalfWeight = Fixed(1) << (WeightShift - 1);
+    const auto first = int(centred >> FractionBits); // rounded down, below zero too
+    const auto weight = quint32(((centred & (OnePixel - 1)) + HalfWeight) >> WeightShift);
+    return {std::clamp(first, 0, length - 1), std::clamp(first + 1, 0, length - 1), weight};
 }
 
 } // namespace
@@ -120,8 +143,8 @@ std::optional<Raster> projectedAlongColumns(const Raster &picture, const QTransf
     struct Column
     {
         Between across;
-        qreal top; // the picture's row at the centre of the first row
-        qreal step;
+        Fixed top; // the picture's row at the centre of the first row, from the centre of its first row
+        Fixed step;
         bool shown;
     };
     QList<Column> columns(size.width());
@@ -131,7 +154,7 @@ std::optional<Raster> projectedAlongColumns(const Raster &picture, const QTransf
         const qreal u = (toSource.m11() * centre + toSource.dx()) / w;
         const qreal step = toSource.m22() / w;
         const qreal top = (toSource.m12() * centre + toSource.dy()) / w + step / 2;
-        columns[x] = {between(u, from.width()), top, step, w > 0 && u >= 0 && u < from.width()};
+        columns[x] = {between(u, from.width()), toFixed(top - 0.5), toFixed(step), w > 0 && u >= 0 && u < from.width()};
     }
 
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -139,23 +162,26 @@ std::optional<Raster> projectedAlongColumns(const Raster &picture, const QTransf
         return {};
     const auto *pixels = reinterpret_cast<const quint32 *>(source.constBits());
     const qsizetype stride = source.bytesPerLine() / 4;
-    for (int y = 0; y < size.height(); ++y) {
-        auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            const Column &column = columns[x];
-            const qreal v = column.top + column.step * y;
-            if (!column.shown || v < 0 || v >= from.height()) {
-                line[x] = 0;
-                continue;
+    const Fixed below = from.height() * OnePixel - HalfPixel; // the first place below the picture's last row
+    inBands(size.height(), [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+            for (int x = 0; x < size.width(); ++x) {
+                const Column &column = columns[x];
+                const Fixed v = column.top + column.step * y;
+                if (!column.shown || v < -HalfPixel || v >= below) {
+                    line[x] = 0;
+                    continue;
+                }
+                const Between down = between(v, from.height());
+                const quint32 *upper = pixels + down.first * stride;
+                const quint32 *lower = pixels + down.second * stride;
+                const Between &across = column.across;
+                line[x] = mix(mix(upper[across.first], upper[across.second], across.weight),
+                              mix(lower[across.first], lower[across.second], across.weight), down.weight);
             }
-            const Between down = between(v, from.height());
-            const quint32 *above = pixels + down.first * stride;
-            const quint32 *below = pixels + down.second * stride;
-            const Between &across = column.across;
-            line[x] = mix(mix(above[across.first], above[across.second], across.weight),
-                          mix(below[across.first], below[across.second], across.weight), down.weight);
         }
-    }
+    });
     image.setDevicePixelRatio(pixelsPerUnit);
     return Raster{image, area};
 }

@@ -243,7 +243,9 @@ void Sprite::showPicture()
     m_slid = slid;
     m_shownAt = placed;
 
-    if (!m_turned.image.isNull() && (!upright(m_turnedAt) || (held && m_turnedQuickly)))
+    // A turn in motion is drawn again wherever it moves: a picture of it that slid would be resampled a second time,
+    // and a drag would flicker between sharp frames and soft ones.
+    if (!m_turned.image.isNull() && (!upright(m_turnedAt) || (m_turnedQuickly && (held || m_turnedAt != placed))))
         m_turned = {};
     if (m_turned.image.isNull() && !placed.isAffine() && pixels > 0) {
         // A turn in motion is drawn along its columns, where it can be, and a held one as the scene graph would.
@@ -260,15 +262,17 @@ void Sprite::showPicture()
     const QTransform slide = *upright(m_turnedAt);
     item()->showImage(m_turned.image, m_turned.area);
     item()->setMatrix(slide);
-    // A slid picture is a little softer than one drawn where it stands, which it gets once it stands still. One
-    // drawn along its columns may differ by a level, and is given up then, for the scene graph to draw in place.
+    // A slid picture is a little softer than one drawn where it stands, and one drawn along its columns may differ
+    // by a level or two. Once the sprite stands still, it is drawn as if it had come to its place in one move: by the
+    // scene graph after a turn, and projected where it stands after a slide.
     constexpr Milliseconds StillTime = 100ms;
     if (QObject *context = lifetime(); context && (!slide.isIdentity() || m_turnedQuickly)) {
-        Clock::after(StillTime, context, [this, placed, quick = m_turnedQuickly] {
-            if (m_shownAt != placed)
+        Clock::after(StillTime, context, [this, placed, quick = m_turnedQuickly, turned = !m_slid] {
+            // A turn in motion that has moved on, even with no frame yet, is drawn where it comes to rest.
+            if (m_shownAt != placed || (quick && placement() != placed))
                 return;
             m_turned = {};
-            if (quick) {
+            if (turned) {
                 item()->showImage(m_picture.image, m_picture.area);
                 item()->setMatrix(placed);
             } else {
