@@ -20,6 +20,8 @@ public:
     static constexpr qsizetype MostHeaderLines = 100;
     static constexpr qsizetype LargestHead = 64 * 1024;
     static constexpr qsizetype LargestAnswer = 8 << 20;
+    /// A GET follows as many redirects as this, and never from https to http. A POST follows none.
+    static constexpr int MostRedirects = 5;
 
     static void get(const QUrl &url, const Reply &reply = {});
     /// The body is sent once: a call that fails, however early, is not made again unasked.
@@ -27,7 +29,4 @@ public:
 
     /// "name=value&..." with everything but unreserved characters and commas percent-encoded.
     static QString query(const QList<std::pair<QString, QString>> &items);
-
-private:
-    void start(const QUrl &url, const QByteArray &request, const Reply &reply);
 };
