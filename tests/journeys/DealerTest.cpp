@@ -233,6 +233,22 @@ protected:
         return waitUntil([&] { return !app.device().openedUrls.isEmpty(); })
             && std::exchange(app.device().openedUrls, {}) == QStringList{address};
     }
+
+    /// The installer page live on its screen, served by a stand-in of its own.
+    struct LivePage
+    {
+        LivePage()
+            : app(world(server))
+            , page(app)
+        {
+            app.show(Screen::Dealers);
+            page.waitUntilLive();
+        }
+
+        const StandInServer server;
+        AppDriver app;
+        LocatorPage page;
+    };
 };
 
 TEST_P(InstallerLocator, EachFormOfLinkDoesItsJob)
@@ -327,11 +343,9 @@ TEST_P(InstallerLocator, APageMayRedirectAtFirstAndGetsItsValuesUnchanged)
 
 TEST_P(InstallerLocator, OnlyTheWebAndTheSafePartsOfMailAndTelephoneLinksReachTheSystem)
 {
-    const StandInServer server;
-    AppDriver app(world(server));
-    LocatorPage page(app);
-    app.show(Screen::Dealers);
-    page.waitUntilLive();
+    LivePage live;
+    AppDriver &app = live.app;
+    LocatorPage &page = live.page;
 
     const char *const Refused = nullptr;
     const std::pair<const char *, const char *> links[] = {
@@ -409,11 +423,9 @@ TEST_P(InstallerLocator, OnlyTheWebAndTheSafePartsOfMailAndTelephoneLinksReachTh
 
 TEST_P(InstallerLocator, APageOpensOneLinkForEachTouch)
 {
-    const StandInServer server;
-    AppDriver app(world(server));
-    LocatorPage page(app);
-    app.show(Screen::Dealers);
-    page.waitUntilLive();
+    LivePage live;
+    AppDriver &app = live.app;
+    LocatorPage &page = live.page;
     const LogRecorder log;
     const auto flood = [&](const QString &address) {
         page.evaluate(QString("window.opened = 0; for (let i = 0; i < 40; ++i) setTimeout(() => {"
