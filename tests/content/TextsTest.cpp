@@ -260,7 +260,7 @@ TEST(CountedTexts, TakeTheFormThatTheirLanguageGivesEachCount)
 }
 
 // A database of an earlier version has no forms and no rule; a damaged one may lack either, or hold a rule that
-// gives no form of the text.
+// gives no form of the text. A rule that cannot be read is logged once, whatever the number of texts that it counts.
 TEST(CountedTexts, ADatabaseWithoutTheirFormsOrWithADamagedRuleStillGivesAWholeLine)
 {
     const QString forms = "(2, 'packCount[0]', 'Ergebnis: %n Paket'), (2, 'packCount[1]', 'Ergebnis: %n Pakete'), "
@@ -269,22 +269,29 @@ TEST(CountedTexts, ADatabaseWithoutTheirFormsOrWithADamagedRuleStillGivesAWholeL
     {
         QString rows; // of TRANSLATIONS for German
         const char *line;
+        const char *refused = nullptr; ///< why the rule is, in the log
     } cases[] = {
         {"", "Result: 5 packs"},
         {"(2, 'packCount[0]', 'Ergebnis: %n Paket')", "Ergebnis: 5 Paket"},
         {"(2, 'Plural-Forms', 'nplurals=3; plural=n == 5 ? 2 : 0;'), " + forms, "Ergebnis: 5 Pakete!"},
         {"(2, 'Plural-Forms', 'nplurals=3; plural=n / (n - 5);'), " + forms, "Ergebnis: 5 Pakete!"},
         {"(2, 'Plural-Forms', 'nplurals=3; plural=n;'), " + forms, "Ergebnis: 5 Pakete!"},
-        {"(2, 'Plural-Forms', 'nplurals=3; plural=(n == 1 ? 0 : 2'), " + forms, "Ergebnis: 5 Pakete"},
-        {"(2, 'Plural-Forms', '" + QString(500, '(') + "'), " + forms, "Ergebnis: 5 Pakete"},
+        {"(2, 'Plural-Forms', 'nplurals=3; plural=(n == 1 ? 0 : 2'), " + forms, "Ergebnis: 5 Pakete", "its expression"},
+        {"(2, 'Plural-Forms', '" + QString(500, '(') + "'), " + forms, "Ergebnis: 5 Pakete", "longer than"},
+        {"(2, 'Plural-Forms', 'nplurals=9; plural=n;'), " + forms, "Ergebnis: 5 Pakete", "nplurals must lie"},
     };
     for (const auto &each : cases) {
         // The statements are taken apart at each semicolon.
         const QString rows = each.rows.isEmpty()
             ? ""
             : ";INSERT INTO TRANSLATIONS VALUES " + QString(each.rows).replace(";", "' || char(59) || '");
+        const LogRecorder log;
         const AppDriver app({.language = "DE", .database = fixture("places.sql") + rows});
         EXPECT_EQ(lang().counted(lang().packCount, 5), each.line) << qPrintable(each.rows);
+        const QStringList refusals = log.lines.filter("plural rule");
+        EXPECT_EQ(refusals.size(), each.refused ? 1 : 0) << qPrintable(refusals.join('\n'));
+        EXPECT_TRUE(!each.refused || log.has({"plural rule of the language DE", each.refused}))
+            << qPrintable(refusals.join('\n'));
     }
 }
 

@@ -22,6 +22,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -307,6 +308,61 @@ TEST(Settings, EachDamagedFileIsKeptAndNothingInTheWayStopsTheRepair)
     const auto [notKept, refused] = damage(6);
     EXPECT_TRUE(contents(file) == notKept);
     EXPECT_TRUE(refused.contains("left as it was")) << refused.toStdString();
+}
+
+// A link under the name of a copy, even one to the settings file itself, would have the repair written over the only
+// copy of the damaged file, or the copy written through it.
+TEST(Settings, ALinkUnderTheNameOfACopyIsSetAsideAndTheCopyIsAFileOfItsOwn)
+{
+    const QTemporaryDir folder;
+    const QTemporaryDir outside;
+    const Platform platform(std::make_unique<FakeDevice>(DeviceProfile{.storageDir = folder.path()}),
+                            Clock::Mode::Manual);
+    const QString file = folder.filePath("nrvv2.ini");
+    const QString elsewhere = outside.filePath("elsewhere.ini");
+    const QStringList keys{"initv2_3", "dealerName", "dealerTel"};
+    const QByteArray damaged = "[General]\ndealerTown=\"Gent\n" + storedSettings();
+    const QByteArray older = "[General]\nan older copy\n";
+    const struct
+    {
+        const char *what;
+        int copies; ///< that are kept already, before the name of the link
+        QString target;
+    } cases[] = {
+        {"to the settings file, relative", 0, "nrvv2.ini"},
+        {"to the settings file, absolute", 0, file},
+        {"to a file elsewhere", 0, elsewhere},
+        {"under the last name, to the settings file", 2, "nrvv2.ini"},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.what);
+        for (const QString &name : QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System))
+            QFile::remove(folder.filePath(name));
+        writeFile(file, damaged);
+        writeFile(elsewhere, "mine");
+        QStringList copies;
+        for (int number = 1; number <= each.copies + 1; ++number)
+            copies << file + ".damaged" + (number > 1 ? "." + QString::number(number) : "");
+        for (const QString &copy : copies.first(each.copies))
+            writeFile(copy, older);
+        const QString link = copies.last();
+        std::filesystem::create_symlink(QFile::encodeName(each.target).toStdString(),
+                                        QFile::encodeName(link).toStdString());
+
+        const LogRecorder log;
+        EXPECT_EQ(SettingsStore("nrvv2", keys).value("dealerTel"), "0123");
+        EXPECT_TRUE(log.has({"were damaged", "the damaged file is " + link})) << log.lines.join('\n').toStdString();
+        EXPECT_TRUE(log.has({"A link stood at " + link, "set aside as " + link + ".link"}));
+        const QFileInfo copy(link);
+        EXPECT_TRUE(copy.isFile() && !copy.isSymLink());
+        EXPECT_TRUE(contents(link) == damaged);
+        EXPECT_EQ(QFile::symLinkTarget(link + ".link"), QFileInfo(folder.path(), each.target).absoluteFilePath());
+        EXPECT_TRUE(contents(elsewhere) == "mine");
+        for (const QString &kept : copies.first(each.copies))
+            EXPECT_TRUE(contents(kept) == older) << kept.toStdString();
+        EXPECT_FALSE(QFileInfo(file).isSymLink());
+        EXPECT_EQ(QSettings(file, QSettings::IniFormat).value("dealerTel"), "0123");
+    }
 }
 
 TEST(Settings, ARepairThatCannotBeWrittenLeavesTheFileAsItWasAndServesWhatCouldBeRead)

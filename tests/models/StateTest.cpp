@@ -172,7 +172,7 @@ TEST(Records, TranslationsAreCleanedAndBadRowsLeaveTheDefault)
     for (const auto &[value, text] : cases) {
         const Rows rows{
             {{"key", "or"}, {"value", "Or"}}, {{"key", "none"}, {"value", "x"}}, {{"key", "or"}, {"value", value}}};
-        EXPECT_EQ(VOFactory::objectToTranslations(rows).or_, text);
+        EXPECT_EQ(VOFactory::objectToTranslations(rows, "EN").or_, text);
     }
 }
 

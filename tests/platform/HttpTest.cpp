@@ -182,29 +182,88 @@ TEST(Http, AnAnswerWhoseHeadersNeverEndIsCutOffAndItsConnectionClosed)
     }
 }
 
-TEST(Http, HeadersBeyondTheirBoundsEndTheRequestAtOnce)
+// Each answer that is refused ends the request at once, closes its connection and is logged once, with the reason.
+TEST(Http, AnAnswerBeyondItsBoundsOrNotStrictlyWrittenEndsTheRequestAtOnce)
 {
     ModelHarness models;
     const auto answer = [](const QByteArray &headers, const QByteArray &body = {}) {
         return "HTTP/1.1 200 OK\r\n" + headers + "\r\n" + body;
     };
+    const auto withStatus = [](const QByteArray &status) { return status + "\r\nContent-Length: 2\r\n\r\nok"; };
+    const auto withLength = [&](const QByteArray &length) { return answer("Content-Length:" + length + "\r\n", "ok"); };
+    const auto chunked = [&](const QByteArray &chunks, const QByteArray &coding = "chunked") {
+        return answer("Transfer-Encoding: " + coding + "\r\n", chunks);
+    };
     const QByteArray line = "X-Field: value\r\n";
+    const QByteArray interim = "HTTP/1.1 100 Continue\r\n\r\n";
+    const QByteArray ok = answer("Content-Length: 2\r\n", "ok");
+    const char *notANumber = "its length is no number";
+    const char *badChunk = "a chunk of its answer cannot be read";
+    const char *badCoding = "transfer coding is not \"chunked\" alone";
+    const char *noHttp = "its answer is no HTTP";
     const struct
     {
         const char *what;
         QByteArray sent;
         Http::Body body;
-        bool closes; ///< whether the peer closes after it has sent its answer
+        bool closes;                  ///< whether the peer closes after it has sent its answer
+        const char *logged = nullptr; ///< of a request that fails
     } cases[] = {
-        {"too many headers", answer(line.repeated(Http::MostHeaderLines)), {}, false},
-        {"a header too long", "HTTP/1.1 200 OK\r\nX-Long: " + QByteArray(Http::LargestHead, 'a'), {}, false},
-        {"a length too large", answer("Content-Length: 99999999999\r\n"), {}, false},
+        {"too many headers", answer(line.repeated(Http::MostHeaderLines)), {}, false, "for the number of its headers"},
+        {"a header too long",
+         "HTTP/1.1 200 OK\r\nX-Long: " + QByteArray(Http::LargestHead, 'a'),
+         {},
+         false,
+         "for the size of its headers"},
+        {"a length too large", answer("Content-Length: 99999999999\r\n"), {}, false, "for the size of its answer"},
         {"many headers, but not too many", answer(line.repeated(Http::MostHeaderLines - 2), "ok"), "ok", true},
         {"chunks", answer("Transfer-Encoding: chunked\r\n", "2\r\nok\r\n3;x=1\r\n, a\r\n0\r\n\r\n"), "ok, a", false},
+        {"chunks, the coding in capitals", chunked("2 ;x\r\nok\r\n0\r\n\r\n", "CHUNKED"), "ok", false},
         {"a length", answer("Content-Length: 2\r\n", "ok and more"), "ok", false},
-        {"a length, cut short", answer("Content-Length: 10\r\n", "ok"), {}, true},
-        {"an error", "HTTP/1.1 503 Busy\r\nContent-Length: 2\r\n\r\nno", {}, false},
-        {"no HTTP", "SSH-2.0-OpenSSH\r\n\r\n", {}, false},
+        {"a length, cut short", answer("Content-Length: 10\r\n", "ok"), {}, true, "closed before the answer"},
+        {"an error", "HTTP/1.1 503 Busy\r\nContent-Length: 2\r\n\r\nno", {}, false, "status 503"},
+        {"no HTTP", "SSH-2.0-OpenSSH\r\n\r\n", {}, false, noHttp},
+
+        {"a status without a reason", withStatus("HTTP/1.1 200"), "ok", false},
+        {"a status with a sign", withStatus("HTTP/1.1 +200 OK"), {}, false, noHttp},
+        {"a status of four digits", withStatus("HTTP/1.1 0200 OK"), {}, false, noHttp},
+        {"a status of two digits", withStatus("HTTP/1.1 20 OK"), {}, false, noHttp},
+        {"a status after two blanks", withStatus("HTTP/1.1  200 OK"), {}, false, noHttp},
+
+        {"the same length twice", answer("Content-Length: 2\r\nContent-Length: 2\r\n", "ok!"), "ok", false},
+        {"two lengths", answer("Content-Length: 2\r\nContent-Length: 3\r\n", "ok!"), {}, false, "two different"},
+        {"a length with a sign", withLength(" +2"), {}, false, notANumber},
+        {"a length with a NUL", withLength(QByteArray(" 2\0", 3)), {}, false, notANumber},
+        {"a length with a blank inside", withLength(" 1 2"), {}, false, notANumber},
+        {"an empty length", withLength(""), {}, false, notANumber},
+        {"a length beyond any number", withLength(" 99999999999999999999"), {}, false, "for the size of its answer"},
+
+        {"another coding, then chunks", chunked("2\r\nok\r\n0\r\n\r\n", "gzip, chunked"), {}, false, badCoding},
+        {"chunks, then another coding", chunked("2\r\nok\r\n0\r\n\r\n", "chunked, gzip"), {}, true, badCoding},
+        {"a coding that ends as chunks", chunked("2\r\nok\r\n0\r\n\r\n", "notchunked"), {}, false, badCoding},
+        {"chunks twice",
+         chunked("2\r\nok\r\n0\r\n\r\n", "chunked\r\nTransfer-Encoding: chunked"),
+         {},
+         false,
+         badCoding},
+        {"chunks and a length",
+         answer("Content-Length: 11\r\nTransfer-Encoding: chunked\r\n", "2\r\nok\r\n0\r\n\r\n"),
+         {},
+         false,
+         "both a length and a transfer coding"},
+        {"a chunk not ended by CRLF", chunked("2\r\nokXY0\r\n\r\n"), {}, false, "not ended by CRLF"},
+        {"a chunk size with a sign", chunked("+2\r\nok\r\n0\r\n\r\n"), {}, false, badChunk},
+        {"a chunk size after a blank", chunked(" 2\r\nok\r\n0\r\n\r\n"), {}, false, badChunk},
+        {"a chunk size in C's hex", chunked("0x2\r\nok\r\n0\r\n\r\n"), {}, false, badChunk},
+        {"a last chunk with a sign", chunked("-0\r\n\r\n"), {}, false, badChunk},
+
+        {"interim answers, as many as are taken", interim.repeated(10) + ok, "ok", false},
+        {"one interim answer too many", interim.repeated(11) + ok, {}, false, "more than 10 interim answers"},
+        {"a switch of protocols",
+         "HTTP/1.1 101 Switching\r\nUpgrade: other\r\n\r\n" + ok,
+         {},
+         false,
+         "switched to another protocol"},
     };
     for (const auto &each : cases) {
         RawPeer peer([&](QTcpSocket &socket, const QByteArray &) {
@@ -213,10 +272,14 @@ TEST(Http, HeadersBeyondTheirBoundsEndTheRequestAtOnce)
                 socket.disconnectFromHost();
         });
         QObject context;
+        const LogRecorder log;
         const std::unique_ptr<Outcome> outcome(post(peer.url(), context));
         EXPECT_TRUE(waitUntil([&] { return outcome->ended; })) << each.what << ": without the time-out";
         EXPECT_EQ(outcome->body, each.body) << each.what;
         EXPECT_TRUE(waitUntil([&] { return peer.isClosed; })) << each.what;
+        const std::string logged = log.lines.join('\n').toStdString();
+        EXPECT_EQ(log.lines.size(), each.logged ? 1 : 0) << each.what << ": " << logged;
+        EXPECT_TRUE(!each.logged || log.has({each.logged})) << each.what << ": " << logged;
     }
 }
 

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -440,27 +442,47 @@ QStringList damagedCopyNames(const QString &path)
     return names;
 }
 
-// Under the first free name, else in place of the oldest copy; what is no file or link there, such as a folder, is
-// left alone. A link, which takes no room; a copy where the file system has no links. A file that is kept already, as
-// when an earlier start could not repair it, is not kept twice. Gives the copy's name, or why there is none.
+/// Whether two names stand for the same file: the names themselves, never what a link leads to.
+bool isSameEntry(const QString &one, const QString &other)
+{
+    const auto entryOf = [](const QString &name) -> std::optional<std::pair<dev_t, ino_t>> {
+        struct stat status = {};
+        if (lstat(QFile::encodeName(name).constData(), &status) != 0)
+            return std::nullopt;
+        return std::pair(status.st_dev, status.st_ino);
+    };
+    const auto first = entryOf(one);
+    return first && first == entryOf(other);
+}
+
+// Under the first free name, else in place of the oldest copy; what is neither free nor a file there, such as a
+// folder, is left alone. A symbolic link under one of the names is set aside, whatever it leads to, the settings file
+// itself too: it is never followed, nor taken for a copy. The copy is a hard link, which takes no room, or a copy where
+// the file system has none. A file that is kept already, as when an earlier start could not repair it, is not kept
+// twice. Gives the copy's name, or why there is none.
 std::pair<QString, QString> keepDamaged(const QString &path)
 {
     QString chosen;
-    QDateTime oldest;
+    fs::file_time_type oldest;
     for (const QString &name : damagedCopyNames(path)) {
-        if (std::error_code missing; fs::equivalent(native(path), native(name), missing))
+        std::error_code missing;
+        if (isSameEntry(path, name))
             return {name, {}};
-        const QFileInfo taken(name);
-        if (!taken.exists() && !taken.isSymLink()) {
+        if (fs::is_symlink(fs::symlink_status(native(name), missing)))
+            setAsideLink(name);
+        const fs::file_status taken = fs::symlink_status(native(name), missing);
+        if (taken.type() == fs::file_type::not_found) {
             chosen = name;
             break;
         }
-        const QDateTime time = taken.fileTime(QFileDevice::FileModificationTime);
-        if ((taken.isFile() || taken.isSymLink()) && (chosen.isEmpty() || time < oldest))
+        if (!fs::is_regular_file(taken))
+            continue;
+        const fs::file_time_type time = fs::last_write_time(native(name), missing);
+        if (chosen.isEmpty() || time < oldest)
             std::tie(chosen, oldest) = std::pair(name, time);
     }
     if (chosen.isEmpty())
-        return {{}, "each of the names " + damagedCopyNames(path).join(", ") + " is taken by a folder"};
+        return {{}, "none of the names " + damagedCopyNames(path).join(", ") + " is free or a file"};
     std::error_code failure;
     fs::remove(native(chosen), failure);
     fs::create_hard_link(native(path), native(chosen), failure);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 // Qt's own client reads the head of an answer a byte at a time, without a bound, on a thread of its own: a peer that
 // sends headers quickly enough keeps that thread from ever seeing the abort of a time-out. This one reads on the
@@ -16,6 +17,10 @@ namespace {
 constexpr quint16 HttpPort = 80;
 constexpr quint16 HttpsPort = 443;
 constexpr qsizetype LongestChunkSizeLine = 32; // sixteen hex digits, and extensions that are ignored
+/// Interim (1xx) answers taken before the real one; a peer that sends more is refused.
+constexpr int MostInterimAnswers = 10;
+/// The one transfer coding that is read. Any other, alone or with it, is refused rather than read as something else.
+constexpr QByteArrayView Chunked = "chunked";
 /// The answers that send a GET elsewhere. 304 is not one: it holds no address.
 constexpr std::array RedirectStatuses = {301, 302, 303, 307, 308};
 
@@ -35,6 +40,45 @@ QByteArray requestHead(const char *method, const QUrl &url)
 QByteArray getRequest(const QUrl &url)
 {
     return requestHead("GET", url) + "\r\n";
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isHexDigit(char c)
+{
+    const char lower = char(c | 0x20);
+    return isDigit(c) || (lower >= 'a' && lower <= 'f');
+}
+
+/// The status of "HTTP/1.x NNN reason", where NNN is three digits and the reason may be missing; none for any other
+/// line.
+std::optional<int> statusOf(QByteArrayView line)
+{
+    constexpr QByteArrayView Version = "HTTP/1.";
+    const qsizetype code = Version.size() + 2; // after the minor version and a space
+    if (!line.startsWith(Version) || line.size() < code + 3 || !isDigit(line[code - 2]) || line[code - 1] != ' ')
+        return std::nullopt;
+    if (!std::ranges::all_of(line.sliced(code, 3), isDigit) || (line.size() > code + 3 && line[code + 3] != ' '))
+        return std::nullopt;
+    return (line[code] - '0') * 100 + (line[code + 1] - '0') * 10 + (line[code + 2] - '0');
+}
+
+/// The size of a chunk-size line: hex digits, which blanks and an extension after a semicolon may follow; none for
+/// any other line.
+std::optional<qint64> chunkSizeOf(QByteArrayView line)
+{
+    const qsizetype digits = std::ranges::find_if_not(line, isHexDigit) - line.begin();
+    const QByteArrayView rest = line.sliced(digits);
+    const qsizetype blanks =
+        std::ranges::find_if_not(rest, [](char c) { return c == ' ' || c == '\t'; }) - rest.begin();
+    if (digits == 0 || (blanks < rest.size() && rest[blanks] != ';'))
+        return std::nullopt;
+    bool isNumber = false;
+    const qint64 size = line.first(digits).toLongLong(&isNumber, 16);
+    return isNumber ? std::optional(size) : std::nullopt;
 }
 
 /// One request on a connection of its own, which it closes when it ends. It is freed then too. A GET follows
@@ -66,6 +110,7 @@ private:
         m_framing = Framing::Head;
         m_length = 0;
         m_status = 0;
+        m_interimAnswers = 0;
         m_location.clear();
         m_socket = new QSslSocket(this);
         const bool isSecure = url.scheme() == "https";
@@ -121,44 +166,69 @@ private:
             giveUp("for the size of its answer");
     }
 
+    /// Interim answers are passed over, up to a few, until the real one's head has arrived.
     void readHead()
     {
-        const qsizetype end = m_received.indexOf("\r\n\r\n");
-        const qsizetype lines = m_received.first(end < 0 ? m_received.size() : end).count('\n') + 1;
-        if (lines > Http::MostHeaderLines)
-            return giveUp("for the number of its headers");
-        if (end < 0) {
-            if (m_received.size() > Http::LargestHead)
-                giveUp("for the size of its headers");
-            return;
+        for (;;) {
+            const qsizetype end = m_received.indexOf("\r\n\r\n");
+            const qsizetype lines = m_received.first(end < 0 ? m_received.size() : end).count('\n') + 1;
+            if (lines > Http::MostHeaderLines)
+                return giveUp("for the number of its headers");
+            if (end < 0) {
+                if (m_received.size() > Http::LargestHead)
+                    giveUp("for the size of its headers");
+                return;
+            }
+            const QList<QByteArray> head = m_received.first(end).split('\n');
+            m_received.remove(0, end + 4);
+            QByteArrayView statusLine = head.first();
+            if (statusLine.endsWith('\r'))
+                statusLine.chop(1);
+            const std::optional<int> status = statusOf(statusLine);
+            if (!status || *status < 100)
+                return fail("its answer is no HTTP");
+            m_status = *status;
+            if (m_status == 101)
+                return fail("it switched to another protocol, which was not asked for");
+            if (m_status / 100 != 1)
+                return readHeaders(head.sliced(1));
+            if (++m_interimAnswers > MostInterimAnswers)
+                return fail(QString("more than %1 interim answers came before the real one").arg(MostInterimAnswers));
         }
-        const QList<QByteArray> head = m_received.first(end).split('\n');
-        m_received.remove(0, end + 4);
-        const QList<QByteArray> statusLine = head.first().trimmed().split(' ');
-        m_status = statusLine.value(1).toInt();
-        if (!statusLine.first().startsWith("HTTP/1.") || m_status < 100 || m_status > 999)
-            return fail("its answer is no HTTP");
-        if (m_status / 100 == 1) // an interim answer: the real one follows
-            return readHead();
-        m_framing = Framing::UntilClosed;
-        for (const QByteArray &line : head.sliced(1)) {
+    }
+
+    /// How the body is framed, and where a redirect leads. An answer that could be framed in more than one way is
+    /// refused, as a peer and a proxy between may each read it in another.
+    void readHeaders(const QList<QByteArray> &lines)
+    {
+        std::optional<QByteArray> coding;
+        std::optional<qint64> length;
+        for (const QByteArray &line : lines) {
             const qsizetype colon = line.indexOf(':');
             const QByteArray name = line.first(std::max<qsizetype>(colon, 0)).trimmed().toLower();
             const QByteArray value = line.sliced(colon + 1).trimmed();
             if (name == "location") {
                 m_location = value;
-            } else if (name == "transfer-encoding" && value.toLower().endsWith("chunked")) {
-                m_framing = Framing::Chunks;
-            } else if (name == "content-length" && m_framing != Framing::Chunks) {
-                bool isNumber = false;
-                m_length = value.toLongLong(&isNumber);
-                if (!isNumber || m_length < 0)
+            } else if (name == "transfer-encoding") {
+                if (coding || value.compare(Chunked, Qt::CaseInsensitive) != 0)
+                    return fail("its transfer coding is not \"chunked\" alone, the only one that is read");
+                coding = value;
+            } else if (name == "content-length") {
+                if (value.isEmpty() || !std::ranges::all_of(value, isDigit))
                     return fail("its length is no number");
-                if (m_length > Http::LargestAnswer)
+                bool isNumber = false; // not where it is too large to be one
+                const qint64 given = value.toLongLong(&isNumber);
+                if (!isNumber || given > Http::LargestAnswer)
                     return giveUp("for the size of its answer");
-                m_framing = Framing::Length;
+                if (length && *length != given)
+                    return fail("it gives two different lengths");
+                length = given;
             }
         }
+        if (coding && length)
+            return fail("it gives both a length and a transfer coding");
+        m_framing = coding ? Framing::Chunks : length ? Framing::Length : Framing::UntilClosed;
+        m_length = length.value_or(0);
         if (std::ranges::find(RedirectStatuses, m_status) != RedirectStatuses.end() && !m_location.isEmpty()
             && m_redirects == Redirects::Follow)
             redirect(); // its body, if any, is not waited for
@@ -187,16 +257,18 @@ private:
                     fail("a chunk of its answer cannot be read");
                 return;
             }
-            bool isNumber = false;
-            const qint64 size = m_received.first(lineEnd).split(';').first().trimmed().toLongLong(&isNumber, 16);
-            if (!isNumber || size < 0 || size > Http::LargestAnswer)
+            const std::optional<qint64> size = chunkSizeOf(m_received.first(lineEnd));
+            if (!size || *size > Http::LargestAnswer)
                 return fail("a chunk of its answer cannot be read");
-            if (size == 0)
+            if (*size == 0)
                 return succeed(m_body); // trailers, if any, are not waited for
-            if (m_received.size() < lineEnd + 2 + size + 2)
+            const qsizetype dataEnd = lineEnd + 2 + *size;
+            if (m_received.size() < dataEnd + 2)
                 return;
-            m_body += m_received.sliced(lineEnd + 2, size);
-            m_received.remove(0, lineEnd + 2 + size + 2);
+            if (m_received.sliced(dataEnd, 2) != "\r\n")
+                return fail("a chunk of its answer is not ended by CRLF");
+            m_body += m_received.sliced(lineEnd + 2, *size);
+            m_received.remove(0, dataEnd + 2);
         }
     }
 
@@ -249,8 +321,9 @@ private:
     QSslSocket *m_socket = nullptr; ///< none before the first connection is opened
     QByteArray m_location;
     int m_hops = 0;
-    QByteArray m_received; ///< what has arrived and is not yet taken
-    QByteArray m_body;     ///< of the chunks taken so far
+    int m_interimAnswers = 0; ///< on the connection in use
+    QByteArray m_received;    ///< what has arrived and is not yet taken
+    QByteArray m_body;        ///< of the chunks taken so far
     Framing m_framing = Framing::Head;
     qint64 m_length = 0;
     int m_status = 0;

@@ -8,8 +8,9 @@
 #include <optional>
 
 /// The HTTP client, HTTP/1.1 over TCP or TLS. Every request ends, never before the call has returned: with the body
-/// of a successful answer, or with none after an error, a time-out, an answer or headers beyond their bounds, or
-/// for an address without a host. At its end its connection is closed.
+/// of a successful answer, or with none after an error, a time-out, an answer or headers beyond their bounds, an
+/// answer that is not strictly written or could be framed in two ways, or for an address without a host. At its end
+/// its connection is closed.
 class Http : public QObject, public SoleInstance<Http>
 {
 public:

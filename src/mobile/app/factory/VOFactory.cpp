@@ -180,13 +180,18 @@ RefList<Question> VOFactory::objectToQuestions(const Rows &rows) { return all(ro
 Ref<DBSolution> VOFactory::objectToSolution(const Rows &rows) { return first(rows, solution); }
 // clang-format on
 
-Lang VOFactory::objectToTranslations(const Rows &rows)
+Lang VOFactory::objectToTranslations(const Rows &rows, const QString &language)
 {
     Lang table;
     for (const Row &each : rows) {
         const Columns row(each);
-        if (const QString value = row.strictText("value"); !value.isEmpty())
-            table.setText(row.text("key"), withoutEscapes(value));
+        const QString value = row.strictText("value");
+        if (value.isEmpty())
+            continue;
+        if (const QString key = row.text("key"); key == Lang::PluralRuleKey)
+            table.setPluralRule(withoutEscapes(value), language);
+        else
+            table.setText(key, withoutEscapes(value));
     }
     return table;
 }

@@ -10,8 +10,8 @@ namespace VOFactory {
 
 RefList<Language> objectToLanguages(const Rows &rows);
 Ref<Language> objectToLanguage(const Rows &rows);
-/// A new text table: the defaults, with the rows' texts over them.
-Lang objectToTranslations(const Rows &rows);
+/// A new text table: the defaults, with the rows' texts over them. `language` names the rows' language in the log.
+Lang objectToTranslations(const Rows &rows, const QString &language);
 
 RefList<Country> objectToCountries(const Rows &rows);
 Ref<Country> objectToCountry(const Rows &rows);

@@ -79,8 +79,8 @@ void ApplicationModel::setCurrentLanguage(const Ref<Language> &language)
     Globals::sharedData().setValue(StoreKey::Language, language->code);
     self->m_language = language;
 
-    const auto setTranslations = [self](const Rows &rows) {
-        self->m_lang = VOFactory::objectToTranslations(rows);
+    const auto setTranslations = [self, code = language->code](const Rows &rows) {
+        self->m_lang = VOFactory::objectToTranslations(rows, code);
         self->setDBLang(); // only now, for it to carry the new texts
         emit self->languageInit();
     };

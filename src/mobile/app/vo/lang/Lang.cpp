@@ -1,5 +1,7 @@
 #include "mobile/app/vo/lang/Lang.h"
 
+#include "platform/base/Logging.h"
+
 #include <QHash>
 #include <QRegularExpression>
 
@@ -105,9 +107,18 @@ void Lang::setText(const QString &key, const QString &text)
             forms << text;
         else if (index < forms.size())
             forms[index] = text;
-    } else if (key == PluralRuleKey) {
-        plurals = PluralRule::read(text).value_or(plurals);
     }
+}
+
+void Lang::setPluralRule(const QString &rule, const QString &language)
+{
+    QString why;
+    if (const std::optional<PluralRule> read = PluralRule::read(rule, &why)) {
+        plurals = *read;
+        return;
+    }
+    qCWarning(lcApp).noquote() << "The plural rule of the language" << language
+                               << "is refused, and its counted texts keep the rule that they had:" << why;
 }
 
 QString Lang::counted(const CountedText &text, quint64 count, const QString &written) const

@@ -28,9 +28,12 @@ struct Lang
     static QStringList countedKeys();
     /// For keys composed at run time. A key that the table lacks reads as empty and cannot be written.
     QString text(const QString &key) const;
-    /// Also takes "key[i]", form i of a counted text, and the PluralRuleKey. Form 0 starts the text's forms anew, so
-    /// that no English one outlives it in a language of fewer forms; a damaged rule leaves the one before.
+    /// Also takes "key[i]", form i of a counted text. Form 0 starts the text's forms anew, so that no English one
+    /// outlives it in a language of fewer forms.
     void setText(const QString &key, const QString &text);
+    /// The text of the PluralRuleKey of `language`. A rule that cannot be read leaves the one before, and is logged
+    /// with why.
+    void setPluralRule(const QString &rule, const QString &language);
 
     /// The form of `text` that `count` takes, with the number in it: as `written`, where given.
     QString counted(const CountedText &text, quint64 count, const QString &written = {}) const;
