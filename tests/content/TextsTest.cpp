@@ -184,7 +184,8 @@ TEST(Texts, NoLineEndsWithAOneLetterWordNorStartsWithADash)
     const QRegularExpression dash(" [–—]");
     const QHash<QString, QRegularExpression> shortWords{{"CZ", QRegularExpression(R"((?<![\w<])[aikosuvz] )")},
                                                         {"SK", QRegularExpression(R"((?<![\w<])[aikosuvz] )")},
-                                                        {"PL", QRegularExpression(R"((?<![\w<])[aiouwz] )")}};
+                                                        {"PL", QRegularExpression(R"((?<![\w<])[aiouwz] )")},
+                                                        {"RU", QRegularExpression(R"((?<![\w<])[вскиаоуя] )")}};
     for (const LanguageTexts &language : readLanguages(sourcePath("content"))) {
         QRegularExpression word = shortWords.value(language.code);
         word.setPatternOptions(QRegularExpression::CaseInsensitiveOption

@@ -189,15 +189,17 @@ TEST(Rose, ShowsTheGlazingWordsUnderTheProductInKoreanRussianLithuanianAndLatvia
 
 TEST(ResultTexts, AWordJoinedAfterAnotherIsInLowerCaseButForAGermanNounAndAGermanOrKoreanVerbComesLast)
 {
+    // French, Dutch and Lithuanian give the share button's label whole; the others join it.
     const struct
     {
         const char *language;
         const char *shareButton;
         const char *savings; ///< the tab's entry in the menu, and its title
     } cases[] = {
-        {"EN", "Share result", "Savings & comfort"},     {"FR", "Partager résultat", "Économies & confort"},
-        {"NL", "Deel resultaat", "Besparing & comfort"}, {"DE", "Ergebnis teilen", "Ersparnis & Komfort"},
-        {"KO", "결과 공유", "절감 효과 & 쾌적성"},
+        {"EN", "Share result", "Savings & comfort"},      {"FR", "Partager le résultat", "Économies & confort"},
+        {"NL", "Resultaat delen", "Besparing & comfort"}, {"DE", "Ergebnis teilen", "Ersparnis & Komfort"},
+        {"KO", "결과 공유", "절감 효과 & 쾌적성"},        {"LT", "Siųsti rezultatą", "Sutaupymas & komfortas"},
+        {"CZ", "Sdílet výsledek", "Úspory & komfort"},
     };
     for (const auto &each : cases) {
         SCOPED_TRACE(each.language);
@@ -206,6 +208,26 @@ TEST(ResultTexts, AWordJoinedAfterAnotherIsInLowerCaseButForAGermanNounAndAGerma
         phone.chooseInMenu(each.savings);
         EXPECT_FALSE(phone.has<ResultHover>());
         EXPECT_TRUE(phone.shows(each.savings));
+    }
+}
+
+TEST(ResultTexts, TheShareButtonJoinsShareAndResultWhereTheDatabaseGivesNoWholeLabel)
+{
+    const QString joined = "(2, 'share', 'Teilen'), (2, 'result', 'Ergebnis')";
+    const struct
+    {
+        QString rows; // of TRANSLATIONS for German
+        const char *label;
+    } cases[] = {
+        {joined, "Ergebnis teilen"}, // a database from before the whole label
+        {joined + ", (2, 'shareResult', '')", "Ergebnis teilen"},
+        {joined + ", (2, 'shareResult', 'Ergebnis senden')", "Ergebnis senden"},
+        {"(2, 'shareResult', 'Ergebnis senden')", "Ergebnis senden"},
+    };
+    for (const auto &each : cases) {
+        const AppDriver app(
+            {.language = "DE", .database = fixture("places.sql") + ";INSERT INTO TRANSLATIONS VALUES " + each.rows});
+        EXPECT_EQ(shareResultLabel(), each.label) << qPrintable(each.rows);
     }
 }
 

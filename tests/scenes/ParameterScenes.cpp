@@ -95,6 +95,8 @@ const Scenes Parameters{
     {"WizardView", {.country = CountryId::Belgium}, open(Screen::Wizard)},
     {"WizardView-two-parts", {.country = CountryId::Belgium}, openSecondPart},
     {"WizardView-safety", {.country = CountryId::Belgium}, wizardPage(1, 1, 4)}, // its answers run long
+    // Its question wraps inside a phrase. The tablet shows it on the first page.
+    {"WizardView-noise", {.country = CountryId::Belgium}, wizardPage(0, 0, 2), Scene::Phone},
     {"WizardView-egypt", {.country = CountryId::Egypt}, open(Screen::Wizard)},
 };
 

@@ -164,3 +164,10 @@ inline QString verbAndObject(const QString &verb, const QString &object)
 {
     return languageRules().putsVerbLast() ? object + ' ' + verb.toLower() : verb + ' ' + inPhrase(object);
 }
+
+/// The share button's label: the language's own, where it gives one, since joining `share` and `result` leaves
+/// the noun in the wrong case in some; else the two joined.
+inline QString shareResultLabel()
+{
+    return lang().shareResult.isEmpty() ? verbAndObject(lang().share, lang().result) : lang().shareResult;
+}

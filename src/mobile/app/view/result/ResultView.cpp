@@ -220,8 +220,7 @@ void ResultView::buildActions()
         pos -= layout().actionPitch;
     };
 
-    add(new ShareButton(ActionSize.width(), ActionSize.height(), verbAndObject(lang().share, lang().result)),
-        mailResult);
+    add(new ShareButton(ActionSize.width(), ActionSize.height(), shareResultLabel()), mailResult);
     auto *installers = new DealerButton(ActionSize.width(), ActionSize.height(), lang().dealers);
     add(installers, findInstaller);
     installers->setVisible(offersInstallers());
