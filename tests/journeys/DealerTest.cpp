@@ -1,4 +1,5 @@
 #include "mobile/app/component/Sky.h"
+#include "mobile/app/component/button/Buttons.h"
 #include "mobile/app/component/dealer/ContactMail.h"
 #include "mobile/app/component/dealer/DealerButtons.h"
 #include "mobile/app/component/dealer/Share.h"
@@ -7,6 +8,7 @@
 #include "mobile/app/model/CalculatorModel.h"
 #include "mobile/core/data/AMFRequest.h"
 #include "mobile/core/text/InputText.h"
+#include "mobile/core/text/MobileText.h"
 #include "platform/display/NativeTextField.h"
 #include "platform/net/Amf.h"
 #include "platform/net/Http.h"
@@ -66,6 +68,16 @@ protected:
         app.advance(500ms);
     }
 
+    /// The line that says that the mail failed, which may be broken between its sentences; null while none shows.
+    const MobileText *failureLine() const
+    {
+        for (const MobileText *label : app.findAll<MobileText>()) {
+            if (label->isVisible() && label->lineTexts().join(QString()).replace('\n', ' ') == lang().mailFailed)
+                return label;
+        }
+        return nullptr;
+    }
+
     StandInServer gateway;
     AppDriver app{{.layout = GetParam(),
                    .country = CountryId::Belgium,
@@ -110,7 +122,7 @@ TEST_P(Mailing, TheGatewayGetsTheResultInOrder)
     EXPECT_EQ(QDir(gateway.mailFolder.path()).entryList(QDir::Files).size(), 2);
 }
 
-TEST_P(Mailing, ThePanelStaysUsableUntilTheGatewayAgrees)
+TEST_P(Mailing, AFailedMailIsSaidInThePanelUntilTheUserTypesOrSendsAgain)
 {
     openAndType("jo@example");
     app.tapText("Send");
@@ -119,25 +131,61 @@ TEST_P(Mailing, ThePanelStaysUsableUntilTheGatewayAgrees)
 
     app.device().online = false;
     app.tapText("Send");
+    app.advance(500ms);
     EXPECT_FALSE(Http::instance()->findChild<AMFRequest *>());
+    EXPECT_FALSE(failureLine()) << "offline, Send does nothing";
     app.device().online = true;
 
     const WebServer::Handler agree = gateway.handler;
+    const auto placeOfSend = [this] {
+        for (const BlankButton *button : app.findAll<BlankButton>()) {
+            if (button->shownTexts().contains(lang().send))
+                return AppDriver::placeOf(button);
+        }
+        return QRectF();
+    };
+    const QRectF sendButton = placeOfSend();
+    ASSERT_FALSE(sendButton.isEmpty());
     const QByteArray fault = Amf::writePacket({"/1/onStatus", "null", QVariantMap{{"code", "Server.Busy"}}});
-    const std::optional<WebServer::Answer> answers[] = {WebServer::Answer{403}, WebServer::Answer{200, fault}, {}};
-    for (const auto &answer : answers) {
+    const std::pair<const char *, std::optional<WebServer::Answer>> answers[] = {
+        {"a refusal", WebServer::Answer{403}},
+        {"a fault", WebServer::Answer{200, fault}},
+        {"a hang-up", WebServer::Answer{.hangsUp = true}},
+        {"the time-out", std::nullopt},
+    };
+    for (const auto &[name, answer] : answers) {
         gateway.handler = [&](const auto &) { return answer; };
         send();
+        EXPECT_FALSE(failureLine()) << name << ": Send clears the line";
         if (!answer)
             app.advance(Http::Timeout);
         finishCalls();
-        ASSERT_TRUE(app.has<Share>());
+        ASSERT_TRUE(app.has<Share>()) << name;
+        const MobileText *line = failureLine();
+        ASSERT_TRUE(line) << name;
+        EXPECT_EQ(app.find<InputText>()->text(), "jo@example.org") << name;
+
+        // Between the field and the buttons, which stay under the finger, and within the panel's sheet.
+        const QRectF shown = AppDriver::placeOf(line);
+        EXPECT_GT(shown.top(), AppDriver::placeOf(app.find<InputText>()).bottom()) << name;
+        EXPECT_LT(shown.bottom(), sendButton.top()) << name;
+        EXPECT_EQ(placeOfSend(), sendButton) << name;
+        EXPECT_LE(shown.right(), AppDriver::placeOf(app.find<InputText>()).right()) << name;
+        EXPECT_LT(
+            QLineF(app.find<InputText>()->inputText()->viewPort().topLeft(), app.find<InputText>()->mapToStage({}))
+                .length(),
+            1)
+            << name << ": the native field follows its frame";
     }
+
+    typeInto(app, app.find<InputText>(), " ");
+    EXPECT_FALSE(failureLine()) << "typing clears the line";
 
     gateway.handler = agree;
     send();
     finishCalls();
     EXPECT_FALSE(app.has<Share>());
+    EXPECT_EQ(ViewContainer::instance()->y(), 0);
 }
 
 TEST_P(Mailing, SendsOneMailAtATime)

@@ -4,6 +4,7 @@
 #include "mobile/core/text/InputText.h"
 #include "scenes/Gallery.h"
 #include "support/LocatorPage.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -32,6 +33,19 @@ void mistypeAddress(AppDriver &app)
     app.tapText(lang().send);
 }
 
+/// The gallery configures no gateway, which fails every call as one that cannot be reached would.
+void failToSend(AppDriver &app)
+{
+    app.show(Screen::Results);
+    showShare();
+    app.advance(1s);
+    app.find<InputText>()->setText("anna.peeters@example.com");
+    app.tapText(lang().send);
+    // The line may be broken between its sentences.
+    if (!waitUntil([&] { return app.texts().replaceInStrings("\n", " ").contains(lang().mailFailed); }))
+        throw std::runtime_error("The panel does not say that the mail failed");
+}
+
 void fillInResellerForm(AppDriver &app)
 {
     Globals::dealerSettings() = {true,
@@ -49,6 +63,7 @@ const Scenes Dealer{
     {"DealersView", InGhent, openLocator},
     {"ContactMail", InGhent, openContactPanel},
     {"Share-wrong-address", InGhent, mistypeAddress},
+    {"Share-failed", InGhent, failToSend},
     {"DealerSettingsView", InGhent, fillInResellerForm, Scene::Tablet},
 };
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "mobile/core/component/BasicComponent.h"
+#include "platform/time/Clock.h"
 
 class InputText;
 
 /// The base of the panels that slide up from below with an address field, Cancel and Send. While one is open the
 /// screen is pushed up and takes no touches, and the display cannot turn. It outlives a change of screen.
+/// A send that failed is said in a line between the field and the buttons, until the user types or taps Send.
 class MailPanel : public BasicComponent
 {
 public:
@@ -25,6 +27,10 @@ protected:
     void close();
 
     void addHeading(const QString &text, qreal y);
+    /// Says under the field that the mail could not be sent. The panel rises by the line's height, the buttons
+    /// staying where the finger left them.
+    void showFailure();
+    bool showsFailure() const { return m_failure && m_failure->isVisible(); }
     Sprite &content() { return *m_content; }
     InputText &field() { return *m_field; }
 
@@ -32,11 +38,15 @@ private:
     void onShow() override;
     void onDestroy() override;
     void addButton(const QString &label, qreal x, std::function<void()> action);
-    void slideTo(qreal rise, std::function<void()> then);
+    void slideTo(qreal rise, Milliseconds duration, std::function<void()> then);
     void placeField(qreal y);
+    void clearFailure();
 
     qreal m_distance;
     Sprite *m_content;
     InputText *m_field;
+    Sprite *m_buttons;
+    DisplayObject *m_failure = nullptr; ///< built on the first failure
+    qreal m_failureRoom = 0;            ///< what the panel has risen beyond its distance to show the line
     bool m_closing = false;
 };

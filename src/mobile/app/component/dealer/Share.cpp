@@ -58,7 +58,9 @@ bool hasResult()
 } // namespace
 
 Share::Share()
-    : MailPanel(310, poolBmp("MailbgImage"), lang().mailTitle)
+    // The sheet runs on below the screen's edge, for the panel may rise further to say that a mail failed.
+    : MailPanel(310, scaledPoolBmp("MailbgImage", {0, 50, int(ContentWidth), 240}, ContentWidth, BandHeight),
+                lang().mailTitle)
 {
 }
 
@@ -84,5 +86,6 @@ void Share::accept()
         hidePopup();
         close();
     };
-    m_sending = new AMFRequest({lifetime(), mailSent}, "Service.sendMail", sendMailArguments(address));
+    m_sending = new AMFRequest({lifetime(), mailSent}, "Service.sendMail", sendMailArguments(address),
+                               {lifetime(), [this] { showFailure(); }});
 }

@@ -6,8 +6,9 @@
 
 class AMFRequest;
 
-/// The panel that has the current result mailed to a typed address. It closes when the gateway has answered.
-/// It sends one mail at a time: while one is on its way, Send does nothing.
+/// The panel that has the current result mailed to a typed address. It closes when the gateway has taken the mail,
+/// and says so when it has not, keeping the address. It sends one mail at a time: while one is on its way, Send does
+/// nothing.
 class Share : public MailPanel
 {
 public:
