@@ -29,9 +29,10 @@ void typeInto(AppDriver &app, const InputText *field, const QString &text)
 
 TEST(MailAddress, MustStartLikeOneAndHoldNoControlCharacter)
 {
-    for (const char *text : {"a@abc.be", "A_b.c-9@a-c.museums", "a@abc.co.uk", "a@abc.be and 서울 "})
+    for (const char *text : {"a@abc.be", "A_b.c-9@a-c.museums", "a@abc.co.uk", "a@abc.be and 서울 ", "a+b@abc.be",
+                             "minji+glass@example.com"})
         EXPECT_TRUE(Share::isMail(text)) << text;
-    for (const char *text : {"", "a@ab.be", "a@-bc.be", "a@ab-.be", "a@abc.b", "a+b@abc.be", " a@abc.be", "é@abc.be",
+    for (const char *text : {"", "a@ab.be", "a@-bc.be", "a@ab-.be", "a@abc.b", "a@abc+d.be", " a@abc.be", "é@abc.be",
                              "a@abc.be\nBcc: b@abc.be", "a@abc.be\r", "a@abc.be\t", "a@abc.be\u0085", "a@abc.be\u2028"})
         EXPECT_FALSE(Share::isMail(text)) << text;
 }

@@ -66,7 +66,7 @@ Share::Share()
 
 bool Share::isMail(const QString &text)
 {
-    static const QRegularExpression start(R"(^[A-Za-z0-9_.-]+@[A-Za-z0-9][A-Za-z0-9-]+[A-Za-z0-9]\.[A-Za-z]{2,6})");
+    static const QRegularExpression start(R"(^[A-Za-z0-9_.+-]+@[A-Za-z0-9][A-Za-z0-9-]+[A-Za-z0-9]\.[A-Za-z]{2,6})");
     static const QRegularExpression control(R"([\p{Cc}\p{Zl}\p{Zp}])");
     return text.contains(start) && !text.contains(control);
 }

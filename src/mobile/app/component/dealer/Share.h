@@ -14,7 +14,8 @@ class Share : public MailPanel
 public:
     Share();
 
-    /// Whether `text` starts like a mail address, and holds no control character.
+    /// Whether `text` starts like a mail address (a plus sign may tag the part before "@"), and holds no control
+    /// character.
     static bool isMail(const QString &text);
 
 private:
