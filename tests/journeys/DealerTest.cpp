@@ -27,6 +27,26 @@ void typeInto(AppDriver &app, const InputText *field, const QString &text)
     app.type(text);
 }
 
+/// The label that says `text`, which may be broken between its sentences; null while none shows it.
+const MobileText *lineSaying(const AppDriver &app, const QString &text)
+{
+    for (const MobileText *label : app.findAll<MobileText>()) {
+        if (label->lineTexts().join(QString()).replace('\n', ' ') == text)
+            return label;
+    }
+    return nullptr;
+}
+
+/// Where a mail panel's Send button is; empty while none shows.
+QRectF placeOfSend(const AppDriver &app)
+{
+    for (const BlankButton *button : app.findAll<BlankButton>()) {
+        if (button->shownTexts().contains(lang().send))
+            return AppDriver::placeOf(button);
+    }
+    return {};
+}
+
 TEST(MailAddress, MustStartLikeOneAndHoldNoControlCharacter)
 {
     for (const char *text : {"a@abc.be", "A_b.c-9@a-c.museums", "a@abc.co.uk", "a@abc.be and 서울 ", "a+b@abc.be",
@@ -69,15 +89,7 @@ protected:
         app.advance(500ms);
     }
 
-    /// The line that says that the mail failed, which may be broken between its sentences; null while none shows.
-    const MobileText *failureLine() const
-    {
-        for (const MobileText *label : app.findAll<MobileText>()) {
-            if (label->isVisible() && label->lineTexts().join(QString()).replace('\n', ' ') == lang().mailFailed)
-                return label;
-        }
-        return nullptr;
-    }
+    const MobileText *failureLine() const { return lineSaying(app, lang().mailFailed); }
 
     StandInServer gateway;
     AppDriver app{{.layout = GetParam(),
@@ -138,14 +150,7 @@ TEST_P(Mailing, AFailedMailIsSaidInThePanelUntilTheUserTypesOrSendsAgain)
     app.device().online = true;
 
     const WebServer::Handler agree = gateway.handler;
-    const auto placeOfSend = [this] {
-        for (const BlankButton *button : app.findAll<BlankButton>()) {
-            if (button->shownTexts().contains(lang().send))
-                return AppDriver::placeOf(button);
-        }
-        return QRectF();
-    };
-    const QRectF sendButton = placeOfSend();
+    const QRectF sendButton = placeOfSend(app);
     ASSERT_FALSE(sendButton.isEmpty());
     const QByteArray fault = Amf::writePacket({"/1/onStatus", "null", QVariantMap{{"code", "Server.Busy"}}});
     const std::pair<const char *, std::optional<WebServer::Answer>> answers[] = {
@@ -170,7 +175,7 @@ TEST_P(Mailing, AFailedMailIsSaidInThePanelUntilTheUserTypesOrSendsAgain)
         const QRectF shown = AppDriver::placeOf(line);
         EXPECT_GT(shown.top(), AppDriver::placeOf(app.find<InputText>()).bottom()) << name;
         EXPECT_LT(shown.bottom(), sendButton.top()) << name;
-        EXPECT_EQ(placeOfSend(), sendButton) << name;
+        EXPECT_EQ(placeOfSend(app), sendButton) << name;
         EXPECT_LE(shown.right(), AppDriver::placeOf(app.find<InputText>()).right()) << name;
         EXPECT_LT(
             QLineF(app.find<InputText>()->inputText()->viewPort().topLeft(), app.find<InputText>()->mapToStage({}))
@@ -337,6 +342,33 @@ TEST_P(InstallerLocator, EachFormOfLinkDoesItsJob)
     ASSERT_TRUE(waitUntil([&] { return app.view() != "DealersView"; }));
     EXPECT_TRUE(isShown(Screen::Results));
     EXPECT_EQ(server.requests.size(), 1) << "no link was followed by the web view";
+}
+
+TEST_P(InstallerLocator, AMailLinkThatNoProgramOfTheDeviceOpensIsSaidInThePanel)
+{
+    LivePage live;
+    AppDriver &app = live.app;
+    app.device().opensLinks = false;
+    live.page.tapLink("info@glazing.example");
+    ASSERT_TRUE(waitUntil([&] { return app.has<ContactMail>(); }));
+    app.advance(500ms);
+    const QRectF sendButton = placeOfSend(app);
+    app.tapText("Send");
+    EXPECT_TRUE(opens(app, "mailto:info@glazing.example"));
+    app.advance(500ms);
+    ASSERT_TRUE(app.has<ContactMail>());
+    const MobileText *line = lineSaying(app, lang().noMailProgram);
+    ASSERT_TRUE(line);
+    EXPECT_GT(AppDriver::placeOf(line).top(), app.placeOfText(lang().message).bottom());
+    EXPECT_LT(AppDriver::placeOf(line).bottom(), sendButton.top());
+    EXPECT_EQ(placeOfSend(app), sendButton);
+
+    app.device().opensLinks = true;
+    app.tapText("Send");
+    EXPECT_FALSE(lineSaying(app, lang().noMailProgram));
+    EXPECT_TRUE(opens(app, "mailto:info@glazing.example"));
+    app.advance(500ms);
+    EXPECT_FALSE(app.has<ContactMail>());
 }
 
 TEST_P(InstallerLocator, APageMayRedirectAtFirstAndGetsItsValuesUnchanged)

@@ -24,6 +24,14 @@ void openContactPanel(AppDriver &app)
     LocatorPage::require([&] { return app.has<ContactMail>(); });
 }
 
+void findNoMailProgram(AppDriver &app)
+{
+    app.device().opensLinks = false;
+    openContactPanel(app);
+    app.advance(1s);
+    app.tapText(lang().send);
+}
+
 void mistypeAddress(AppDriver &app)
 {
     app.show(Screen::Results);
@@ -62,6 +70,7 @@ void fillInResellerForm(AppDriver &app)
 const Scenes Dealer{
     {"DealersView", InGhent, openLocator},
     {"ContactMail", InGhent, openContactPanel},
+    {"ContactMail-no-mail-program", InGhent, findNoMailProgram},
     {"Share-wrong-address", InGhent, mistypeAddress},
     {"Share-failed", InGhent, failToSend},
     {"DealerSettingsView", InGhent, fillInResellerForm, Scene::Tablet},

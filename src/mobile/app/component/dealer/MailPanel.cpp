@@ -21,9 +21,7 @@ constexpr Milliseconds RiseForFailure = 250ms;
 constexpr QPointF FieldPos(33, 110);
 constexpr qreal FieldWidth = 560;
 constexpr QSizeF ButtonSize(290, 80);
-constexpr qreal FieldBottom = FieldPos.y() + 62; // of its frame
 constexpr qreal FailureSize = 24;
-constexpr qreal FailureGap = 14; // above the line, and a little more below it
 constexpr qreal FailureGapBelow = 18;
 
 /// A text that needs two lines breaks between its sentences where each then fits a line, so that no word is left
@@ -85,29 +83,29 @@ void MailPanel::addButton(const QString &label, qreal x, std::function<void()> a
     onTap(m_buttons->addChild(new BlankButton(ButtonSize.width(), ButtonSize.height(), label), pos), std::move(action));
 }
 
-void MailPanel::showFailure()
+void MailPanel::showFailure(const QString &text, qreal top)
 {
     if (m_closing)
         return;
-    if (!m_failure) {
-        auto *line = new MobileText(brokenAtSentences(lang().mailFailed), Typeface::GillSansBold, FailureSize,
-                                    Palette::Warning, FieldWidth);
-        m_failure = m_content->addChild(line, {FieldPos.x(), FieldBottom + FailureGap});
-        // The gap between the field and the buttons grows to take the line.
-        const qreal buttonsTop = m_distance - ButtonSize.height() - 30;
-        m_failureRoom =
-            std::max(0.0, FieldBottom + FailureGap + line->bounds().height() + FailureGapBelow - buttonsTop);
+    clearFailure();
+    auto *line =
+        new MobileText(brokenAtSentences(text), Typeface::GillSansBold, FailureSize, Palette::Warning, FieldWidth);
+    m_failure = m_content->addChild(line, {FieldPos.x(), top});
+    // The gap above the buttons grows to take the line; it never shrinks again while the panel is open.
+    const qreal buttonsTop = m_distance - ButtonSize.height() - 30;
+    const qreal room = std::max(0.0, top + line->bounds().height() + FailureGapBelow - buttonsTop);
+    if (room > m_failureRoom) {
+        m_failureRoom = room;
         Tween::to(m_buttons, RiseForFailure, {{Tween::Y, m_failureRoom}}, QEasingCurve::OutCubic);
         slideTo(m_distance + m_failureRoom, RiseForFailure, [this] { placeField(y() + FieldPos.y()); });
     }
-    m_failure->setVisible(true);
 }
 
 void MailPanel::clearFailure()
 {
     // The panel keeps its height: the buttons do not move under a finger that is about to tap them.
     if (m_failure)
-        m_failure->setVisible(false);
+        std::exchange(m_failure, nullptr)->remove();
 }
 
 void MailPanel::onShow()

@@ -87,5 +87,5 @@ void Share::accept()
         close();
     };
     m_sending = new AMFRequest({lifetime(), mailSent}, "Service.sendMail", sendMailArguments(address),
-                               {lifetime(), [this] { showFailure(); }});
+                               {lifetime(), [this] { showFailure(lang().mailFailed); }});
 }
