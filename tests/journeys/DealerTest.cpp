@@ -1,4 +1,5 @@
 #include "mobile/app/component/Sky.h"
+#include "mobile/app/component/button/Buttons.h"
 #include "mobile/app/component/dealer/ContactMail.h"
 #include "mobile/app/component/dealer/DealerButtons.h"
 #include "mobile/app/component/dealer/Share.h"
@@ -7,6 +8,7 @@
 #include "mobile/app/model/CalculatorModel.h"
 #include "mobile/core/data/AMFRequest.h"
 #include "mobile/core/text/InputText.h"
+#include "mobile/core/text/MobileText.h"
 #include "platform/display/NativeTextField.h"
 #include "platform/net/Amf.h"
 #include "platform/net/Http.h"
@@ -25,11 +27,32 @@ void typeInto(AppDriver &app, const InputText *field, const QString &text)
     app.type(text);
 }
 
+/// The label that says `text`, which may be broken between its sentences; null while none shows it.
+const MobileText *lineSaying(const AppDriver &app, const QString &text)
+{
+    for (const MobileText *label : app.findAll<MobileText>()) {
+        if (label->lineTexts().join(QString()).replace('\n', ' ') == text)
+            return label;
+    }
+    return nullptr;
+}
+
+/// Where a mail panel's Send button is; empty while none shows.
+QRectF placeOfSend(const AppDriver &app)
+{
+    for (const BlankButton *button : app.findAll<BlankButton>()) {
+        if (button->shownTexts().contains(lang().send))
+            return AppDriver::placeOf(button);
+    }
+    return {};
+}
+
 TEST(MailAddress, MustStartLikeOneAndHoldNoControlCharacter)
 {
-    for (const char *text : {"a@abc.be", "A_b.c-9@a-c.museums", "a@abc.co.uk", "a@abc.be and 서울 "})
+    for (const char *text : {"a@abc.be", "A_b.c-9@a-c.museums", "a@abc.co.uk", "a@abc.be and 서울 ", "a+b@abc.be",
+                             "minji+glass@example.com"})
         EXPECT_TRUE(Share::isMail(text)) << text;
-    for (const char *text : {"", "a@ab.be", "a@-bc.be", "a@ab-.be", "a@abc.b", "a+b@abc.be", " a@abc.be", "é@abc.be",
+    for (const char *text : {"", "a@ab.be", "a@-bc.be", "a@ab-.be", "a@abc.b", "a@abc+d.be", " a@abc.be", "é@abc.be",
                              "a@abc.be\nBcc: b@abc.be", "a@abc.be\r", "a@abc.be\t", "a@abc.be\u0085", "a@abc.be\u2028"})
         EXPECT_FALSE(Share::isMail(text)) << text;
 }
@@ -65,6 +88,8 @@ protected:
         EXPECT_TRUE(waitUntil([] { return !Http::instance()->findChild<AMFRequest *>(); }));
         app.advance(500ms);
     }
+
+    const MobileText *failureLine() const { return lineSaying(app, lang().mailFailed); }
 
     StandInServer gateway;
     AppDriver app{{.layout = GetParam(),
@@ -110,7 +135,7 @@ TEST_P(Mailing, TheGatewayGetsTheResultInOrder)
     EXPECT_EQ(QDir(gateway.mailFolder.path()).entryList(QDir::Files).size(), 2);
 }
 
-TEST_P(Mailing, ThePanelStaysUsableUntilTheGatewayAgrees)
+TEST_P(Mailing, AFailedMailIsSaidInThePanelUntilTheUserTypesOrSendsAgain)
 {
     openAndType("jo@example");
     app.tapText("Send");
@@ -119,25 +144,54 @@ TEST_P(Mailing, ThePanelStaysUsableUntilTheGatewayAgrees)
 
     app.device().online = false;
     app.tapText("Send");
+    app.advance(500ms);
     EXPECT_FALSE(Http::instance()->findChild<AMFRequest *>());
+    EXPECT_FALSE(failureLine()) << "offline, Send does nothing";
     app.device().online = true;
 
     const WebServer::Handler agree = gateway.handler;
+    const QRectF sendButton = placeOfSend(app);
+    ASSERT_FALSE(sendButton.isEmpty());
     const QByteArray fault = Amf::writePacket({"/1/onStatus", "null", QVariantMap{{"code", "Server.Busy"}}});
-    const std::optional<WebServer::Answer> answers[] = {WebServer::Answer{403}, WebServer::Answer{200, fault}, {}};
-    for (const auto &answer : answers) {
+    const std::pair<const char *, std::optional<WebServer::Answer>> answers[] = {
+        {"a refusal", WebServer::Answer{403}},
+        {"a fault", WebServer::Answer{200, fault}},
+        {"a hang-up", WebServer::Answer{.hangsUp = true}},
+        {"the time-out", std::nullopt},
+    };
+    for (const auto &[name, answer] : answers) {
         gateway.handler = [&](const auto &) { return answer; };
         send();
+        EXPECT_FALSE(failureLine()) << name << ": Send clears the line";
         if (!answer)
             app.advance(Http::Timeout);
         finishCalls();
-        ASSERT_TRUE(app.has<Share>());
+        ASSERT_TRUE(app.has<Share>()) << name;
+        const MobileText *line = failureLine();
+        ASSERT_TRUE(line) << name;
+        EXPECT_EQ(app.find<InputText>()->text(), "jo@example.org") << name;
+
+        // Between the field and the buttons, which stay under the finger, and within the panel's sheet.
+        const QRectF shown = AppDriver::placeOf(line);
+        EXPECT_GT(shown.top(), AppDriver::placeOf(app.find<InputText>()).bottom()) << name;
+        EXPECT_LT(shown.bottom(), sendButton.top()) << name;
+        EXPECT_EQ(placeOfSend(app), sendButton) << name;
+        EXPECT_LE(shown.right(), AppDriver::placeOf(app.find<InputText>()).right()) << name;
+        EXPECT_LT(
+            QLineF(app.find<InputText>()->inputText()->viewPort().topLeft(), app.find<InputText>()->mapToStage({}))
+                .length(),
+            1)
+            << name << ": the native field follows its frame";
     }
+
+    typeInto(app, app.find<InputText>(), " ");
+    EXPECT_FALSE(failureLine()) << "typing clears the line";
 
     gateway.handler = agree;
     send();
     finishCalls();
     EXPECT_FALSE(app.has<Share>());
+    EXPECT_EQ(ViewContainer::instance()->y(), 0);
 }
 
 TEST_P(Mailing, SendsOneMailAtATime)
@@ -288,6 +342,33 @@ TEST_P(InstallerLocator, EachFormOfLinkDoesItsJob)
     ASSERT_TRUE(waitUntil([&] { return app.view() != "DealersView"; }));
     EXPECT_TRUE(isShown(Screen::Results));
     EXPECT_EQ(server.requests.size(), 1) << "no link was followed by the web view";
+}
+
+TEST_P(InstallerLocator, AMailLinkThatNoProgramOfTheDeviceOpensIsSaidInThePanel)
+{
+    LivePage live;
+    AppDriver &app = live.app;
+    app.device().opensLinks = false;
+    live.page.tapLink("info@glazing.example");
+    ASSERT_TRUE(waitUntil([&] { return app.has<ContactMail>(); }));
+    app.advance(500ms);
+    const QRectF sendButton = placeOfSend(app);
+    app.tapText("Send");
+    EXPECT_TRUE(opens(app, "mailto:info@glazing.example"));
+    app.advance(500ms);
+    ASSERT_TRUE(app.has<ContactMail>());
+    const MobileText *line = lineSaying(app, lang().noMailProgram);
+    ASSERT_TRUE(line);
+    EXPECT_GT(AppDriver::placeOf(line).top(), app.placeOfText(lang().message).bottom());
+    EXPECT_LT(AppDriver::placeOf(line).bottom(), sendButton.top());
+    EXPECT_EQ(placeOfSend(app), sendButton);
+
+    app.device().opensLinks = true;
+    app.tapText("Send");
+    EXPECT_FALSE(lineSaying(app, lang().noMailProgram));
+    EXPECT_TRUE(opens(app, "mailto:info@glazing.example"));
+    app.advance(500ms);
+    EXPECT_FALSE(app.has<ContactMail>());
 }
 
 TEST_P(InstallerLocator, APageMayRedirectAtFirstAndGetsItsValuesUnchanged)

@@ -6,8 +6,6 @@
 
 #include <gmock/gmock.h>
 
-using testing::IsEmpty;
-
 namespace {
 
 const QVariantList Arguments{
@@ -106,8 +104,8 @@ TEST(RemoteCall, OnlyAResultIsAnAnswer)
         gateway.handler = [=](const auto &) { return answer; };
         QObject context;
         QVariantList heard;
-        const QPointer request =
-            new AMFRequest({&context, [&](const QVariant &result) { heard << result; }}, "Service.sendMail", Arguments);
+        const QPointer request = new AMFRequest({&context, [&](const QVariant &result) { heard << result; }},
+                                                "Service.sendMail", Arguments, {&context, [&] { heard << "failed"; }});
         QObject::connect(request, &AMFRequest::finished, [&] { heard << "finished"; });
         EXPECT_TRUE(waitUntil([&] { return !gateway.requests.isEmpty(); }));
         if (!answer)
@@ -121,10 +119,12 @@ TEST(RemoteCall, OnlyAResultIsAnAnswer)
     EXPECT_EQ(gateway.requests[0].url.path(), "/webtool/amfphp/gateway.php");
     EXPECT_EQ(gateway.requests[0].body, captured()[0]);
 
-    EXPECT_THAT(call({{200, captured()[2]}}), IsEmpty());
-    EXPECT_THAT(call({{500, result}}), IsEmpty());
-    EXPECT_THAT(call({{200, "<html>Sign in</html>"}}), IsEmpty());
-    EXPECT_THAT(call({}), IsEmpty());
+    const QVariantList failed{"failed"};
+    EXPECT_EQ(call({{200, captured()[2]}}), failed);
+    EXPECT_EQ(call({{500, result}}), failed);
+    EXPECT_EQ(call({{200, "<html>Sign in</html>"}}), failed);
+    EXPECT_EQ(call(WebServer::Answer{.hangsUp = true}), failed);
+    EXPECT_EQ(call({}), failed);
 }
 
 } // namespace

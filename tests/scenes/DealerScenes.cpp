@@ -4,6 +4,7 @@
 #include "mobile/core/text/InputText.h"
 #include "scenes/Gallery.h"
 #include "support/LocatorPage.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -23,6 +24,14 @@ void openContactPanel(AppDriver &app)
     LocatorPage::require([&] { return app.has<ContactMail>(); });
 }
 
+void findNoMailProgram(AppDriver &app)
+{
+    app.device().opensLinks = false;
+    openContactPanel(app);
+    app.advance(1s);
+    app.tapText(lang().send);
+}
+
 void mistypeAddress(AppDriver &app)
 {
     app.show(Screen::Results);
@@ -30,6 +39,19 @@ void mistypeAddress(AppDriver &app)
     app.advance(1s);
     app.find<InputText>()->setText("anna.peeters@example");
     app.tapText(lang().send);
+}
+
+/// The gallery configures no gateway, which fails every call as one that cannot be reached would.
+void failToSend(AppDriver &app)
+{
+    app.show(Screen::Results);
+    showShare();
+    app.advance(1s);
+    app.find<InputText>()->setText("anna.peeters@example.com");
+    app.tapText(lang().send);
+    // The line may be broken between its sentences.
+    if (!waitUntil([&] { return app.texts().replaceInStrings("\n", " ").contains(lang().mailFailed); }))
+        throw std::runtime_error("The panel does not say that the mail failed");
 }
 
 void fillInResellerForm(AppDriver &app)
@@ -48,7 +70,9 @@ void fillInResellerForm(AppDriver &app)
 const Scenes Dealer{
     {"DealersView", InGhent, openLocator},
     {"ContactMail", InGhent, openContactPanel},
+    {"ContactMail-no-mail-program", InGhent, findNoMailProgram},
     {"Share-wrong-address", InGhent, mistypeAddress},
+    {"Share-failed", InGhent, failToSend},
     {"DealerSettingsView", InGhent, fillInResellerForm, Scene::Tablet},
 };
 

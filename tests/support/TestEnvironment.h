@@ -55,7 +55,11 @@ public:
 
     bool hasActiveNetworkInterface(bool) const override { return online; }
     void watchNetwork() override { }
-    void openUrl(const QUrl &url) override { openedUrls << url.toString(); }
+    bool openUrl(const QUrl &url) override
+    {
+        openedUrls << url.toString();
+        return opensLinks;
+    }
     std::unique_ptr<QObject> openSpeaker(QIODevice &source, int sampleRate) override;
     void quit(int status) override
     {
@@ -68,6 +72,7 @@ public:
 
     bool online = true;
     QStringList openedUrls;
+    bool opensLinks = true; ///< whether a program of the device takes what openUrl() hands it
     bool hasQuit = false;
     int exitStatus = 0;
 

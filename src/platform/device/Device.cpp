@@ -58,10 +58,12 @@ QString Device::storagePath(const QString &name) const
     return QDir(m_profile.storageDir).absoluteFilePath(name);
 }
 
-void Device::openUrl(const QUrl &url)
+bool Device::openUrl(const QUrl &url)
 {
-    if (!QDesktopServices::openUrl(url))
+    const bool opened = QDesktopServices::openUrl(url);
+    if (!opened)
         qCWarning(lcApp) << "No program on this device opens links of the kind" << url.scheme();
+    return opened;
 }
 
 std::unique_ptr<QObject> Device::openSpeaker(QIODevice &source, int sampleRate)

@@ -46,8 +46,8 @@ public:
     HeadingSensor &headingSensor() { return m_headingSensor; }
     PositionSensor &positionSensor() { return m_positionSensor; }
 
-    /// Hands the address to the browser, store, dialler or mail program.
-    virtual void openUrl(const QUrl &url);
+    /// Hands the address to the browser, store, dialler or mail program. False when no program of the device takes it.
+    virtual bool openUrl(const QUrl &url);
     /// Plays what it reads from `source`, one channel of 16-bit samples, for as long as the returned object lives.
     /// Null on a device that has no speaker.
     virtual std::unique_ptr<QObject> openSpeaker(QIODevice &source, int sampleRate);

@@ -12,6 +12,7 @@ inline constexpr QRgb MutedBlue = 0x94AEE4; ///< second-rank text on dark
 inline constexpr QRgb PaleBlue = 0xBBCEE5;
 inline constexpr QRgb Tint = 0xE6EEF9;
 inline constexpr QRgb Body = 0x5D5D5D;
+inline constexpr QRgb Warning = 0xB03A2E; ///< a failure told in words: 5.7 : 1 on the light sheets
 inline constexpr QRgb White = 0xFFFFFF;
 inline constexpr QRgb Black = 0x000000;
 inline constexpr QRgb SkyTop = 0xC9E0F7;

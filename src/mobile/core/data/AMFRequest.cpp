@@ -27,14 +27,17 @@ std::optional<QVariant> resultOf(const QString &method, const QByteArray &answer
 
 } // namespace
 
-AMFRequest::AMFRequest(const Callback<const QVariant &> &callback, const QString &phpFn, const QVariantList &args)
+AMFRequest::AMFRequest(const Callback<const QVariant &> &callback, const QString &phpFn, const QVariantList &args,
+                       const Callback<> &failed)
     : QObject(Http::instance())
 {
-    const auto finish = [this, callback, phpFn](const Http::Body &answer) {
+    const auto finish = [this, callback, failed, phpFn](const Http::Body &answer) {
         deleteLater();
         if (const std::optional<QVariant> result = answer ? resultOf(phpFn, *answer) : std::nullopt) {
             callback(*result);
             emit finished();
+        } else {
+            failed();
         }
     };
     Http::post(Globals::gateway(), Amf::ContentType, Amf::writePacket({phpFn, CallId, args}), {this, finish});

@@ -9,6 +9,9 @@
 
 namespace {
 
+constexpr QPointF VisualPos(23, 256);
+constexpr qreal VisualHeight = 220;
+
 QString addressIn(const QString &link)
 {
     static const QRegularExpression address(R"([\w.+'-]+@[\w.-]+)", QRegularExpression::UseUnicodePropertiesOption);
@@ -25,7 +28,7 @@ ContactMail::ContactMail(const QString &link)
     field().setText(m_address);
     field().inputText()->setReadOnly();
     addHeading(lang().message, 200);
-    content().addChild(poolBmp("ContactMailVisual"), {23, 256});
+    content().addChild(poolBmp("ContactMailVisual"), VisualPos);
 }
 
 ContactMailDispatch *ContactMail::dispatch()
@@ -36,7 +39,7 @@ ContactMailDispatch *ContactMail::dispatch()
 
 void ContactMail::accept()
 {
-    if (!m_address.isEmpty())
-        Device::instance()->openUrl(QUrl("mailto:" + m_address));
+    if (!m_address.isEmpty() && !Device::instance()->openUrl(QUrl("mailto:" + m_address)))
+        return showFailure(lang().noMailProgram, VisualPos.y() + VisualHeight + FailureGap);
     close();
 }

@@ -11,7 +11,8 @@ signals:
 };
 
 /// The panel behind a mail link of the installer locator. Its field shows the installer's address;
-/// Send opens the mail program on that address, and the message is written there.
+/// Send opens the mail program on that address, and the message is written there. On a device where no program
+/// opens it, the panel says so and stays; whether the mail then goes is the mail program's to tell.
 class ContactMail : public MailPanel
 {
 public:

@@ -8,15 +8,35 @@
 #include "mobile/core/text/InputText.h"
 #include "mobile/core/text/MobileText.h"
 #include "mobile/core/view/ViewContainer.h"
+#include "platform/display/NativeTextField.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Tween.h"
+
+#include <QRegularExpression>
 
 namespace {
 
 constexpr Milliseconds SlideDuration = 500ms;
+constexpr Milliseconds RiseForFailure = 250ms;
 constexpr QPointF FieldPos(33, 110);
 constexpr qreal FieldWidth = 560;
 constexpr QSizeF ButtonSize(290, 80);
+constexpr qreal FailureSize = 24;
+constexpr qreal FailureGapBelow = 18;
+
+/// A text that needs two lines breaks between its sentences where each then fits a line, so that no word is left
+/// alone on the second.
+QString brokenAtSentences(const QString &text)
+{
+    const auto lineCount = [](const QString &shown) {
+        return MobileText::firstLines(shown, Typeface::GillSansBold, FailureSize, FieldWidth, 3).size();
+    };
+    if (lineCount(text) < 2)
+        return text;
+    static const QRegularExpression sentenceEnd(R"(([.!?]) +(?=\S))");
+    const QString broken = QString(text).replace(sentenceEnd, "\\1\n");
+    return broken.count('\n') == 1 && lineCount(broken) == 2 ? broken : text;
+}
 
 } // namespace
 
@@ -40,11 +60,14 @@ MailPanel::MailPanel(qreal distance, Bitmap *background, const QString &title)
     m_content->addChild(background);
     addHeading(title, 42);
     m_field = m_content->addChild(new InputText(40, FieldWidth, 0x5C5C5C), FieldPos);
+    m_buttons = m_content->addChild(new Sprite);
     addButton(lang().cancel, 19, [this] { close(); });
     addButton(lang().send, 317, [this] {
+        clearFailure();
         if (!m_closing)
             accept();
     });
+    listen(m_field->inputText(), &NativeTextField::textChanged, [this] { clearFailure(); });
 }
 
 void MailPanel::addHeading(const QString &text, qreal y)
@@ -56,14 +79,39 @@ void MailPanel::addHeading(const QString &text, qreal y)
 void MailPanel::addButton(const QString &label, qreal x, std::function<void()> action)
 {
     const QPointF pos(x, m_distance - ButtonSize.height() - 30);
-    m_content->addChild(buttonFrame(ButtonSize.width() - 8, ButtonSize.height()), pos + QPointF(4, 0));
-    onTap(m_content->addChild(new BlankButton(ButtonSize.width(), ButtonSize.height(), label), pos), std::move(action));
+    m_buttons->addChild(buttonFrame(ButtonSize.width() - 8, ButtonSize.height()), pos + QPointF(4, 0));
+    onTap(m_buttons->addChild(new BlankButton(ButtonSize.width(), ButtonSize.height(), label), pos), std::move(action));
+}
+
+void MailPanel::showFailure(const QString &text, qreal top)
+{
+    if (m_closing)
+        return;
+    clearFailure();
+    auto *line =
+        new MobileText(brokenAtSentences(text), Typeface::GillSansBold, FailureSize, Palette::Warning, FieldWidth);
+    m_failure = m_content->addChild(line, {FieldPos.x(), top});
+    // The gap above the buttons grows to take the line; it never shrinks again while the panel is open.
+    const qreal buttonsTop = m_distance - ButtonSize.height() - 30;
+    const qreal room = std::max(0.0, top + line->bounds().height() + FailureGapBelow - buttonsTop);
+    if (room > m_failureRoom) {
+        m_failureRoom = room;
+        Tween::to(m_buttons, RiseForFailure, {{Tween::Y, m_failureRoom}}, QEasingCurve::OutCubic);
+        slideTo(m_distance + m_failureRoom, RiseForFailure, [this] { placeField(y() + FieldPos.y()); });
+    }
+}
+
+void MailPanel::clearFailure()
+{
+    // The panel keeps its height: the buttons do not move under a finger that is about to tap them.
+    if (m_failure)
+        std::exchange(m_failure, nullptr)->remove();
 }
 
 void MailPanel::onShow()
 {
     ViewContainer::instance()->setTouchEnabled(false);
-    slideTo(m_distance, [this] { placeField(y() + FieldPos.y()); });
+    slideTo(m_distance, SlideDuration, [this] { placeField(y() + FieldPos.y()); });
 }
 
 void MailPanel::close()
@@ -72,7 +120,7 @@ void MailPanel::close()
         return;
     Stage::instance()->clearFocus();
     placeField(Globals::appHeight());
-    slideTo(0, [this] {
+    slideTo(0, SlideDuration, [this] {
         ViewContainer::instance()->setTouchEnabled(true);
         remove();
         onClosed();
@@ -84,13 +132,13 @@ void MailPanel::onDestroy()
     Globals::enableRotation();
 }
 
-void MailPanel::slideTo(qreal rise, std::function<void()> then)
+void MailPanel::slideTo(qreal rise, Milliseconds duration, std::function<void()> then)
 {
-    Tween::to(ViewContainer::instance(), SlideDuration, {{Tween::Y, -rise}}, QEasingCurve::OutCubic);
+    Tween::to(ViewContainer::instance(), duration, {{Tween::Y, -rise}}, QEasingCurve::OutCubic);
     // A tablet's screen brings its own background, which the sky continues where it does not reach.
     if (Sky *sky = Sky::instance(); sky && Globals::isTablet())
-        Tween::to(sky, SlideDuration, {{Tween::Y, -rise}}, QEasingCurve::OutCubic);
-    Tween::to(this, SlideDuration, {{Tween::Y, Globals::appHeight() - rise}}, QEasingCurve::OutCubic, std::move(then));
+        Tween::to(sky, duration, {{Tween::Y, -rise}}, QEasingCurve::OutCubic);
+    Tween::to(this, duration, {{Tween::Y, Globals::appHeight() - rise}}, QEasingCurve::OutCubic, std::move(then));
 }
 
 void MailPanel::placeField(qreal y)

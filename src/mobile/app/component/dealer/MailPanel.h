@@ -1,11 +1,13 @@
 #pragma once
 
 #include "mobile/core/component/BasicComponent.h"
+#include "platform/time/Clock.h"
 
 class InputText;
 
 /// The base of the panels that slide up from below with an address field, Cancel and Send. While one is open the
 /// screen is pushed up and takes no touches, and the display cannot turn. It outlives a change of screen.
+/// A send that failed is said in a line above the buttons, until the user types or taps Send.
 class MailPanel : public BasicComponent
 {
 public:
@@ -15,6 +17,8 @@ public:
 protected:
     static constexpr qreal ContentWidth = 626;
     static constexpr qreal BandHeight = 810;
+    static constexpr qreal FieldBottom = 172; ///< of its frame
+    static constexpr qreal FailureGap = 14;   ///< above the line that says a failure, and a little more below it
 
     /// The panel rises by `distance`; `title` stands above the field.
     MailPanel(qreal distance, Bitmap *background, const QString &title);
@@ -25,6 +29,9 @@ protected:
     void close();
 
     void addHeading(const QString &text, qreal y);
+    /// Says `text` in a line whose top is at `top` of the content, under the field by default. The panel rises as
+    /// far as the line needs above the buttons, which stay where the finger left them.
+    void showFailure(const QString &text, qreal top = FieldBottom + FailureGap);
     Sprite &content() { return *m_content; }
     InputText &field() { return *m_field; }
 
@@ -32,11 +39,15 @@ private:
     void onShow() override;
     void onDestroy() override;
     void addButton(const QString &label, qreal x, std::function<void()> action);
-    void slideTo(qreal rise, std::function<void()> then);
+    void slideTo(qreal rise, Milliseconds duration, std::function<void()> then);
     void placeField(qreal y);
+    void clearFailure();
 
     qreal m_distance;
     Sprite *m_content;
     InputText *m_field;
+    Sprite *m_buttons;
+    DisplayObject *m_failure = nullptr; ///< built again for each failure
+    qreal m_failureRoom = 0;            ///< what the panel has risen beyond its distance to show the line
     bool m_closing = false;
 };

@@ -58,13 +58,15 @@ bool hasResult()
 } // namespace
 
 Share::Share()
-    : MailPanel(310, poolBmp("MailbgImage"), lang().mailTitle)
+    // The sheet runs on below the screen's edge, for the panel may rise further to say that a mail failed.
+    : MailPanel(310, scaledPoolBmp("MailbgImage", {0, 50, int(ContentWidth), 240}, ContentWidth, BandHeight),
+                lang().mailTitle)
 {
 }
 
 bool Share::isMail(const QString &text)
 {
-    static const QRegularExpression start(R"(^[A-Za-z0-9_.-]+@[A-Za-z0-9][A-Za-z0-9-]+[A-Za-z0-9]\.[A-Za-z]{2,6})");
+    static const QRegularExpression start(R"(^[A-Za-z0-9_.+-]+@[A-Za-z0-9][A-Za-z0-9-]+[A-Za-z0-9]\.[A-Za-z]{2,6})");
     static const QRegularExpression control(R"([\p{Cc}\p{Zl}\p{Zp}])");
     return text.contains(start) && !text.contains(control);
 }
@@ -84,5 +86,6 @@ void Share::accept()
         hidePopup();
         close();
     };
-    m_sending = new AMFRequest({lifetime(), mailSent}, "Service.sendMail", sendMailArguments(address));
+    m_sending = new AMFRequest({lifetime(), mailSent}, "Service.sendMail", sendMailArguments(address),
+                               {lifetime(), [this] { showFailure(lang().mailFailed); }});
 }

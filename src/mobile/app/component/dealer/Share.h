@@ -6,14 +6,16 @@
 
 class AMFRequest;
 
-/// The panel that has the current result mailed to a typed address. It closes when the gateway has answered.
-/// It sends one mail at a time: while one is on its way, Send does nothing.
+/// The panel that has the current result mailed to a typed address. It closes when the gateway has taken the mail,
+/// and says so when it has not, keeping the address. It sends one mail at a time: while one is on its way, Send does
+/// nothing.
 class Share : public MailPanel
 {
 public:
     Share();
 
-    /// Whether `text` starts like a mail address, and holds no control character.
+    /// Whether `text` starts like a mail address (a plus sign may tag the part before "@"), and holds no control
+    /// character.
     static bool isMail(const QString &text);
 
 private:
